@@ -1,0 +1,41 @@
+// Renderer: executes a frame's draw list; may read the frame back for screen capture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/geometry.h"
+
+namespace engine {
+
+class DrawList;
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Draws one frame: the design area (designSize) stretched over the whole target.
+    virtual void drawFrame(const DrawList& list, Size designSize) = 0;
+    // Writes the last drawn frame as an opaque PNG at `path`; false when it cannot (no pixels,
+    // unwritable path). Never throws.
+    virtual bool captureLastFrame(const std::string& path) = 0;
+};
+
+// Records what would be drawn (tests); captures fail ("pictures need the renderer").
+class RecordingRenderer : public Renderer {
+public:
+    void drawFrame(const DrawList& list, Size designSize) override;
+    bool captureLastFrame(const std::string& path) override;
+
+    int framesDrawn() const { return frames_; }
+    // A copy of the last frame's list.
+    const DrawList& lastFrame() const;
+
+private:
+    int frames_ = 0;
+    struct Held;
+    std::vector<std::uint8_t> dummy_;
+    DrawList* last_ = nullptr;
+};
+
+}  // namespace engine

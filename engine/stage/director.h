@@ -1,0 +1,111 @@
+// Director: the stage. Runs one scene at a time, replaces scenes (optionally with a slide), owns the
+// scheduler, actions, event dispatch and the service interfaces, and turns the host's frame time
+// into fixed ticks.
+//
+// Replacement rules: at most one replacement at a time; a request while one is pending or in
+// transition is ignored (logged). The outgoing scene is frozen at once (no input, timers or actions),
+// drawn during the slide and destroyed at its end. The incoming scene is on the stage from the start
+// of the transition (its actions and timers run) but no input is delivered until it ends. During a
+// slide both scenes move: the incoming one from the edge it enters by, the outgoing one away.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/math/geometry.h"
+#include "engine/stage/gl_view.h"
+
+namespace engine {
+
+class Scene;
+class Scheduler;
+class ActionManager;
+class EventDispatcher;
+class AudioPlayer;
+class HostBridge;
+class Renderer;
+class DrawList;
+
+enum class Transition { None, SlideInFromTop, SlideInFromBottom };
+const char* transitionName(Transition t);  // "none", "from-top", "from-bottom"
+
+struct SceneChange {
+    std::string screen;  // type name of the scene's first child ("MainScreen"), or "Scene"
+    Transition transition = Transition::None;
+    float duration = 0;
+};
+
+class Director {
+public:
+    static constexpr float kTickSeconds = 1.0f / 60.0f;
+    static constexpr float kMaxFrameSeconds = 1.0f / 30.0f;
+
+    // Installs itself as the current director; the destructor uninstalls it and destroys the scenes.
+    Director();
+    ~Director();
+    static Director* current();
+
+    // --- view ---
+    GLView* openGLView() const { return view_.get(); }
+    void setOpenGLView(std::unique_ptr<GLView> view);
+    // The design size once set (768 x 1024 for the game), the frame size before.
+    Size winSize() const;
+
+    // --- scenes ---
+    void runWithScene(std::unique_ptr<Scene> scene);
+    void replaceScene(std::unique_ptr<Scene> scene, Transition transition = Transition::None,
+                      float seconds = 0);
+    Scene* runningScene() const;
+    // The scene being replaced while a transition is drawn, else nullptr.
+    Scene* outgoingScene() const;
+    bool isInTransition() const;
+    // Called after every scene change starts (traces, tests).
+    void setSceneObserver(std::function<void(const SceneChange&)> observer);
+
+    // --- loop ---
+    // The host calls this once per displayed frame with the real elapsed seconds. The time is
+    // clamped to kMaxFrameSeconds and run as whole kTickSeconds ticks (the remainder carries over);
+    // then, if a renderer is set, the frame is drawn once and pending captures are served.
+    void mainLoop(float elapsedSeconds);
+    // Runs exactly n ticks without drawing (tests).
+    void tick(int n = 1);
+    // Draws the current frame into a draw list (both scenes during a slide).
+    void buildFrame(DrawList& list) const;
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const;
+    void end();
+    bool isEndRequested() const;
+    // Seconds of game time run so far (ticks · kTickSeconds).
+    double gameTime() const;
+
+    // --- capture ---
+    // After the next frame is drawn, writes it as a PNG at `path` and calls back with success or
+    // failure. Always calls back; without a renderer able to read pixels it fails.
+    using CaptureCallback = std::function<void(bool succeeded, const std::string& path)>;
+    void captureScreen(CaptureCallback callback, const std::string& path);
+
+    // --- services ---
+    Scheduler& scheduler();
+    ActionManager& actionManager();
+    EventDispatcher& eventDispatcher();
+    AudioPlayer& audio();            // a silent recorder unless the host sets one
+    HostBridge& hostBridge();        // a recorder that finds no class unless the host sets one
+    void setAudio(AudioPlayer* audio);            // not owned; must outlive the director
+    void setHostBridge(HostBridge* bridge);       // not owned
+    void setRenderer(Renderer* renderer);         // not owned; nullptr: no drawing
+    Renderer* renderer() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<GLView> view_;
+};
+
+// Shortcuts to the current director and its services.
+Director& director();
+AudioPlayer& audio();
+HostBridge& hostBridge();
+
+}  // namespace engine

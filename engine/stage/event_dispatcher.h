@@ -1,0 +1,44 @@
+// Event dispatch: touches (buttons first, then the screens' all-at-once handlers) and key releases.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/node/layer.h"
+
+namespace engine {
+
+class Node;
+class ImageButton;
+
+constexpr int kKeyBack = 6;  // the device back key
+
+class EventDispatcher {
+public:
+    using KeyCallback = std::function<void(int keyCode)>;
+
+    EventDispatcher();
+    ~EventDispatcher();
+
+    // A key-released listener bound to its owner: it hears keys while the owner is on the stage
+    // and not frozen, and dies with it.
+    void addKeyReleasedListener(Node* owner, KeyCallback onReleased);
+    void removeListenersFor(Node* owner);
+
+    // Host input (design units). No input reaches anything during a scene transition.
+    void touchesBegan(const Touches& touches);
+    void touchesMoved(const Touches& touches);
+    void touchesEnded(const Touches& touches);
+    void touchesCancelled(const Touches& touches);
+    void keyReleased(int keyCode);
+
+    // The button a touch at this world point would take, or nullptr (exposed for tests and tools).
+    ImageButton* buttonAt(Vec2 worldPoint) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

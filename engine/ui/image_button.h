@@ -1,0 +1,48 @@
+// ImageButton: a button drawn with a normal and a pressed picture; lives inside a Menu.
+//
+// A touch that begins inside an enabled button (of an enabled, visible menu, and inside the visible
+// area of any scroll view around it) is taken by that button: it shows its pressed picture while
+// the finger is on it, and its callback runs when the touch ends inside it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/node/node.h"
+#include "engine/node/texture.h"
+
+namespace engine {
+
+class ImageButton : public Node {
+public:
+    using Callback = std::function<void(ImageButton* sender)>;
+
+    static std::unique_ptr<ImageButton> create(const std::string& normalFile,
+                                               const std::string& pressedFile, Callback callback);
+    ImageButton();
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    // Showing the pressed picture (a touch is on it).
+    bool isHighlighted() const { return highlighted_; }
+    void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+
+    void setCallback(Callback callback) { callback_ = std::move(callback); }
+    // Runs the callback as a release inside the button would.
+    void activate();
+
+    const std::string& normalFile() const { return normalFile_; }
+    const std::string& pressedFile() const { return pressedFile_; }
+
+    void draw(DrawList& list, const AffineTransform& nodeToWorld, float opacity) const override;
+
+private:
+    std::string normalFile_, pressedFile_;
+    std::shared_ptr<Texture> normal_, pressed_;
+    Callback callback_;
+    bool enabled_ = true;
+    bool highlighted_ = false;
+};
+
+}  // namespace engine

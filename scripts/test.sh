@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds and runs every test: layer check, the suites (optimised and under ASan + UBSan), assets.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+export MESA_SHADER_CACHE_DISABLE=true
+jobs=$(nproc)
+
+echo "== layer rules"
+tools/check_layers.sh
+
+echo "== release build"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
+
+echo "== sanitizer build"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
+  ctest --preset sanitize -j "$jobs"
