@@ -24,6 +24,8 @@ inline constexpr engine::Vec2 kParkingSpot{1000000000.0f, 1000000000.0f};
 
 // Every effect plays once with pitch 1.0, pan 0.0 and gain 1.0; returns the effect's id.
 unsigned playEffect(const std::string& file);
+// Loads an effect ahead of its first play.
+void preloadEffect(const std::string& file);
 inline const char* const kClickSound = "Button_Click.mp3";
 
 // Leave pulse: scale to base · 1.2 over 0.2 s, then back to base over 0.2 s.

@@ -1,0 +1,97 @@
+// The helpers every screen leans on: scale factors, sounds, pulses, logs, keys and scene changes.
+// They tolerate a missing director so that a screen built outside a running engine cannot crash.
+#include "app/conventions.h"
+
+#include <utility>
+
+#include "engine/actions/action.h"
+#include "engine/audio/audio_player.h"
+#include "engine/base/log.h"
+#include "engine/stage/event_dispatcher.h"
+
+namespace {
+constexpr float kDesignWidth = 768.0f;
+constexpr float kDesignHeight = 1024.0f;
+constexpr float kPulseSeconds = 0.2f;
+constexpr float kSlideSeconds = 0.5f;
+}  // namespace
+
+ScaleFactors ScaleFactors::current() {
+    ScaleFactors f;
+    engine::Director* d = engine::Director::current();
+    if (!d) return f;
+    engine::Size win = d->winSize();
+    if (win.width <= 0 || win.height <= 0) return f;
+    f.sx = win.width / kDesignWidth;
+    f.sy = win.height / kDesignHeight;
+    f.sm = (f.sx + f.sy) / 2;
+    return f;
+}
+
+unsigned playEffect(const std::string& file) {
+    if (!engine::Director::current()) return 0;
+    return engine::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+void preloadEffect(const std::string& file) {
+    if (engine::Director::current()) engine::audio().preloadEffect(file);
+}
+
+void runLeavePulse(engine::Node* node, float baseScale) {
+    if (!node) return;
+    node->runAction(engine::sequence(engine::scaleTo(kPulseSeconds, baseScale * 1.2f),
+                                     engine::scaleTo(kPulseSeconds, baseScale)));
+}
+
+void runTapPulse(engine::Node* node) {
+    if (!node) return;
+    ScaleFactors f = ScaleFactors::current();
+    float x = node->scaleX();
+    float y = node->scaleY();
+    node->runAction(
+        engine::sequence(engine::scaleTo(kPulseSeconds, x + 0.1f * f.sx, y + 0.1f * f.sy),
+                         engine::scaleTo(kPulseSeconds, x, y)));
+}
+
+void buttonClickAction(engine::Node* button) {
+    playEffect(kClickSound);
+    runTapPulse(button);
+}
+
+void logTouchEnd(const engine::Touches& touches) {
+    if (touches.empty()) return;
+    logTouchEnd(touches.front().location);
+}
+
+void logTouchEnd(engine::Vec2 location) {
+    engine::log("%f*POSX %f*POSY", static_cast<double>(location.x),
+                static_cast<double>(location.y));
+}
+
+void registerKeyListener(engine::Node* screen, std::function<void(int keyCode)> onKey) {
+    if (!screen || !engine::Director::current()) return;
+    engine::director().eventDispatcher().addKeyReleasedListener(
+        screen, [onKey = std::move(onKey)](int keyCode) {
+            engine::log("Key with keycode %d released", keyCode);
+            if (onKey) onKey(keyCode);
+        });
+}
+
+std::unique_ptr<engine::Scene> sceneWith(std::unique_ptr<engine::Node> screen) {
+    if (!screen) return nullptr;
+    auto scene = engine::Scene::create();
+    if (!scene) return nullptr;
+    scene->addChild(std::move(screen));
+    return scene;
+}
+
+void changeScene(std::unique_ptr<engine::Scene> scene, engine::Transition transition) {
+    if (!scene) {
+        engine::log("Scene change skipped: the new screen could not be created.");
+        return;
+    }
+    engine::Director* d = engine::Director::current();
+    if (!d) return;
+    float seconds = transition == engine::Transition::None ? 0.0f : kSlideSeconds;
+    d->replaceScene(std::move(scene), transition, seconds);
+}

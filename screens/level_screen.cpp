@@ -1,0 +1,123 @@
+// The activity chooser: the hub between the title screen and the three activities.
+#include "screens/level_screen.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "app/conventions.h"
+#include "app/demo_class.h"
+#include "dressup/dress_up.h"
+#include "engine/base/log.h"
+#include "engine/stage/event_dispatcher.h"
+#include "makeup/make_up.h"
+#include "screens/main_screen.h"
+#include "spa/spa.h"
+
+namespace {
+constexpr const char* kSceneChangeKey = "sceneChange";
+constexpr int kFrameCount = 3;
+constexpr int kHomeMenuZ = 50;
+// Where each frame settles; index 0 is not used.
+const engine::Vec2 kFramePlaces[kFrameCount + 1] = {
+    {}, {294.147186f, 700.690125f}, {512.788025f, 480.05246f}, {280.170135f, 265.405029f}};
+}  // namespace
+
+std::unique_ptr<LevelScreen> LevelScreen::create() {
+    return engine::createInitialized<LevelScreen>();
+}
+
+std::unique_ptr<engine::Scene> LevelScreen::createScene() { return sceneWith(create()); }
+
+bool LevelScreen::init() {
+    if (!Layer::init()) return false;
+    const ScaleFactors f = ScaleFactors::current();
+
+    DemoClass::Show_Admob_Intertitial();
+    setTouchEnabled(true);
+
+    background = addChild(engine::Sprite::create("Level_bg.png"));
+    background->setPosition(f.at(384, 512));
+    background->setScale(f.sx, f.sy);
+
+    auto button =
+        engine::ImageButton::create("Setting_home-button.png", "Setting_home-button.png",
+                                    [this](engine::ImageButton* sender) { onHomePressed(sender); });
+    button->setScale(f.sx);
+    button->setTag(3);
+    homeButton = button.get();
+    std::vector<std::unique_ptr<engine::ImageButton>> items;
+    items.push_back(std::move(button));
+    homeMenu = addChild(engine::Menu::create(std::move(items)), kHomeMenuZ);
+    homeMenu->setPosition(f.at(60, 60));
+
+    // Added 3, 2, 1 so that where frames overlap the lower number is drawn on top.
+    char name[64];
+    for (int i = kFrameCount; i >= 1; --i) {
+        std::snprintf(name, sizeof name, "selection frame_%d.png", i);
+        selectionFrame[i] = addChild(engine::Sprite::create(name));
+        selectionFrame[i]->setPosition(f.at(384, 512));
+        selectionFrame[i]->setScale(f.sm);
+    }
+    for (int i = 1; i <= kFrameCount; ++i) {
+        selectionFrame[i]->setPosition(f.at(kFramePlaces[i].x, kFramePlaces[i].y));
+    }
+
+    preloadEffect(kClickSound);
+    registerKeyListener(this, [this](int keyCode) { onKeyReleased(keyCode); });
+    return true;
+}
+
+void LevelScreen::onTouchesBegan(const engine::Touches& touches) {
+    if (touches.empty()) return;
+    const engine::Vec2 location = convertToNodeSpace(touches.front().location);
+    for (int i = 1; i <= kFrameCount; ++i) {
+        if (!selectionFrame[i]->boundingBox().containsPoint(location)) continue;
+        runLeavePulse(selectionFrame[i], ScaleFactors::current().sm);
+        setTouchEnabled(false);
+        playEffect(kClickSound);
+        homeButton->setEnabled(false);
+        nextScreen = i + 1;
+        scheduleOnce([this](float elapsed) { changeToNextScreen(elapsed); }, 0.4f, kSceneChangeKey);
+        return;
+    }
+}
+
+void LevelScreen::onTouchesEnded(const engine::Touches& touches) { logTouchEnd(touches); }
+
+void LevelScreen::onHomePressed(engine::ImageButton* /*sender*/) {
+    setTouchEnabled(false);
+    playEffect(kClickSound);
+    homeButton->setEnabled(false);
+    nextScreen = 1;
+    runLeavePulse(homeButton, ScaleFactors::current().sx);
+    scheduleOnce([this](float elapsed) { changeToNextScreen(elapsed); }, 0.4f, kSceneChangeKey);
+}
+
+void LevelScreen::changeToNextScreen(float /*elapsed*/) {
+    switch (nextScreen) {
+        case 1:
+            changeScene(MainScreen::createScene(), engine::Transition::SlideInFromTop);
+            break;
+        case 2:
+            changeScene(Spa::createScene(), engine::Transition::SlideInFromBottom);
+            break;
+        case 3:
+            changeScene(MakeUp::createScene(), engine::Transition::SlideInFromBottom);
+            break;
+        case 4:
+            changeScene(DressUp::createScene(), engine::Transition::SlideInFromBottom);
+            break;
+        default:
+            break;
+    }
+}
+
+void LevelScreen::onKeyReleased(int keyCode) {
+    if (keyCode != engine::kKeyBack) return;
+    homeButton->setEnabled(false);
+    // The back key wins over a choice still waiting on its 0.4 s delay: one scene change only.
+    unschedule(kSceneChangeKey);
+    nextScreen = 0;
+    changeScene(MainScreen::createScene(), engine::Transition::SlideInFromTop);
+}

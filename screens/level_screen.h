@@ -1,0 +1,35 @@
+// LevelScreen: the activity chooser (three selection frames and a home button).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/node/layer.h"
+#include "engine/node/scene.h"
+#include "engine/node/sprite.h"
+#include "engine/ui/image_button.h"
+#include "engine/ui/menu.h"
+
+class LevelScreen : public engine::Layer {
+  public:
+    // A new chooser (it asks the host for an interstitial), or nothing when initialisation fails.
+    static std::unique_ptr<LevelScreen> create();
+    // A new scene holding a new chooser, or nothing.
+    static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
+
+    void onTouchesBegan(const engine::Touches& touches) override;
+    void onTouchesEnded(const engine::Touches& touches) override;
+
+    engine::Sprite* background = nullptr;
+    engine::ImageButton* homeButton = nullptr;
+    engine::Menu* homeMenu = nullptr;
+    engine::Sprite* selectionFrame[4] = {};
+    // 0 none, 1 title, 2 Spa, 3 MakeUp, 4 DressUp.
+    std::int32_t nextScreen = 0;
+
+  private:
+    void onHomePressed(engine::ImageButton* sender);
+    void changeToNextScreen(float elapsed);
+    void onKeyReleased(int keyCode);
+};

@@ -1,0 +1,162 @@
+// The settings panel every activity carries: open/close spin, home, more apps and share.
+#include "screens/setting_panel.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "app/conventions.h"
+#include "app/demo_class.h"
+#include "app/shared_state.h"
+#include "engine/actions/action.h"
+#include "engine/base/file_utils.h"
+#include "engine/base/log.h"
+#include "engine/stage/director.h"
+#include "screens/level_screen.h"
+
+namespace {
+constexpr const char* kSceneChangeKey = "sceneChange";
+constexpr const char* kShotFile = "Image_Save.png";
+constexpr float kEdgeMargin = 10.0f;
+constexpr float kTopEdge = 914.0f;
+constexpr float kButtonGap = 5.0f;
+constexpr float kStepSeconds = 0.1f;
+}  // namespace
+
+std::unique_ptr<SettingPanel> SettingPanel::create() {
+    return engine::createInitialized<SettingPanel>();
+}
+
+bool SettingPanel::init() {
+    if (!Layer::init()) return false;
+    setTouchEnabled(false);
+    isOpen = false;
+    buttonCount = 4;
+    createSettingPanel();
+    return true;
+}
+
+void SettingPanel::createSettingPanel() {
+    const ScaleFactors f = ScaleFactors::current();
+    std::unique_ptr<engine::ImageButton> made[5];
+    char name[32];
+    for (int i = 1; i <= buttonCount; ++i) {
+        std::snprintf(name, sizeof name, "Setting_%d.png", i);
+        made[i] = engine::ImageButton::create(
+            name, name, [this](engine::ImageButton* sender) { onButtonPressed(sender); });
+        made[i]->setScale(f.sm);
+        made[i]->setTag(i);
+        if (i != 1) made[i]->setEnabled(false);
+        panelButton[i] = made[i].get();
+    }
+    // Added 4, 3, 2, 1 so that the toggle is drawn on top of the closed stack.
+    std::vector<std::unique_ptr<engine::ImageButton>> items;
+    for (int i = buttonCount; i >= 1; --i) items.push_back(std::move(made[i]));
+    panelMenu = addChild(engine::Menu::create(std::move(items)));
+
+    const engine::Size s1 = panelButton[1]->contentSize();
+    const float x = isLeftSide ? s1.width / 2 + kEdgeMargin : 768.0f - kEdgeMargin - s1.width / 2;
+    panelMenu->setPosition(f.at(x, kTopEdge - s1.height / 2));
+}
+
+engine::Vec2 SettingPanel::openPosition(int i) const {
+    const engine::Vec2 origin = panelButton[1]->position();
+    const float step = (panelButton[1]->contentSize().width + kButtonGap) *
+                       static_cast<float>(i - 1) * ScaleFactors::current().sx;
+    return {isLeftSide ? origin.x + step : origin.x - step, origin.y};
+}
+
+void SettingPanel::enablePanel(bool enable) {
+    for (int i = 2; i <= buttonCount; ++i) panelButton[i]->setEnabled(enable);
+}
+
+void SettingPanel::onButtonPressed(engine::ImageButton* button) {
+    if (!button || panelButton[1]->numberOfRunningActions() > 0) return;
+    if (button->numberOfRunningActions() == 0 && button->tag() != 1) buttonClickAction(button);
+    switch (button->tag()) {
+        case 1:
+            if (isOpen) {
+                closePanel();
+            } else {
+                openPanel();
+            }
+            break;
+        case 2:
+            panelMenu->setEnabled(false);
+            nextScreen = 1;
+            scheduleOnce([this](float elapsed) { changeToNextScreen(elapsed); }, 0.4f,
+                         kSceneChangeKey);
+            break;
+        case 3:
+            DemoClass::Show_MoreApps();
+            break;
+        case 4:
+            share();
+            break;
+        default:
+            break;
+    }
+}
+
+void SettingPanel::openPanel() {
+    for (int i = 2; i <= buttonCount; ++i) {
+        panelButton[i]->runAction(
+            engine::moveTo(kStepSeconds * static_cast<float>(i - 1), openPosition(i)));
+    }
+    const float turn = isLeftSide ? 360.0f : -360.0f;
+    panelButton[1]->runAction(
+        engine::rotateBy(kStepSeconds * static_cast<float>(buttonCount), turn));
+    enablePanel(true);
+    isOpen = true;
+}
+
+void SettingPanel::closePanel() {
+    const engine::Vec2 home = panelButton[1]->position();
+    for (int i = buttonCount; i >= 2; --i) {
+        panelButton[i]->runAction(engine::moveTo(kStepSeconds * static_cast<float>(i - 1), home));
+    }
+    const float turn = isLeftSide ? -360.0f : 360.0f;
+    panelButton[1]->runAction(
+        engine::rotateBy(kStepSeconds * static_cast<float>(buttonCount), turn));
+    isOpen = false;
+    enablePanel(false);
+}
+
+void SettingPanel::changeToNextScreen(float /*elapsed*/) {
+    if (nextScreen == 1) {
+        changeScene(LevelScreen::createScene(), engine::Transition::SlideInFromBottom);
+    }
+}
+
+void SettingPanel::share() {
+    setVisible(false);
+    const std::string path = engine::fileUtils().writablePath() + kShotFile;
+    engine::Director* director = engine::Director::current();
+    if (!director) {
+        onCaptured(false, path);
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    director->captureScreen(
+        [this, alive](bool succeeded, const std::string& file) {
+            if (alive.expired()) {
+                // The activity was left before the picture was taken; only the host hears of it.
+                if (succeeded)
+                    DemoClass::share();
+                else
+                    engine::log("Capture screen failed.");
+                return;
+            }
+            onCaptured(succeeded, file);
+        },
+        path);
+}
+
+void SettingPanel::onCaptured(bool succeeded, const std::string& /*path*/) {
+    setVisible(true);
+    if (succeeded) {
+        DemoClass::share();
+    } else {
+        engine::log("Capture screen failed.");
+    }
+}
