@@ -34,6 +34,10 @@ public:
     Node* target() const { return target_; }
 
 protected:
+    // True once the action being advanced by the engine was stopped, or lost its node, during the
+    // current step (a callback did it): composite actions return at once instead of going on.
+    static bool halted();
+
     Node* target_ = nullptr;
 };
 

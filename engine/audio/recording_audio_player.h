@@ -37,6 +37,8 @@ public:
     bool musicPaused() const { return paused_; }
 
 private:
+    void record(AudioEvent event);
+
     std::vector<AudioEvent> events_;
     std::function<void(const AudioEvent&)> observer_;
     unsigned nextId_ = 1;

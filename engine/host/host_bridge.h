@@ -37,7 +37,9 @@ struct HostCall {
     bool called = false;  // the method was called
 };
 
-// Records lookups and calls; finds only the methods it was told about.
+// Records lookups and calls; finds only the methods it was told about. Each lookup adds a HostCall;
+// a call marks its lookup `called`. The observer sees each lookup, and the lookup again when called.
+// A found lookup holds one local reference until deleteLocalRef (outstandingRefs counts them).
 class RecordingHostBridge : public HostBridge {
 public:
     void addMethod(const std::string& className, const std::string& methodName);
@@ -59,6 +61,7 @@ private:
     bool everything_ = false;
     std::vector<HostCall> calls_;
     int outstanding_ = 0;
+    unsigned long lookups_ = 0;
     std::function<void(const HostCall&)> observer_;
 };
 

@@ -1,0 +1,132 @@
+// ActionManager: owns every running action and advances those whose node is on the stage.
+//
+// Entries are never destroyed while an update walks them: stopping marks an entry dead and the end
+// of the update sweeps it. That keeps a callback that stops its own action (or destroys its node)
+// from pulling the action out from under the code that is running it.
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/actions/action.h"
+#include "engine/base/log.h"
+#include "engine/node/node.h"
+#include "engine/stage/scheduler.h"
+
+namespace engine {
+namespace {
+// The dead flag of the entry being advanced, for Action::halted().
+const bool* g_steppingDeadFlag = nullptr;
+}  // namespace
+
+bool Action::halted() { return g_steppingDeadFlag && *g_steppingDeadFlag; }
+
+struct ActionManager::Impl {
+    struct Entry {
+        ActionPtr action;
+        Node* target = nullptr;
+        bool started = false;
+        bool dead = false;
+    };
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::unordered_map<const Node*, std::vector<Entry*>> byTarget;
+    int updating = 0;
+    bool anyDead = false;
+
+    void kill(Entry& entry) {
+        if (entry.dead) return;
+        entry.dead = true;
+        anyDead = true;
+        if (updating == 0) sweep();
+    }
+
+    // Dead entries leave the lists before they are destroyed, so an action whose destruction
+    // reaches back into the manager (a callback capturing a node) finds it consistent.
+    void sweep() {
+        if (!anyDead) return;
+        anyDead = false;
+        std::vector<std::unique_ptr<Entry>> graveyard;
+        auto firstDead = std::stable_partition(entries.begin(), entries.end(),
+                                               [](const auto& entry) { return !entry->dead; });
+        for (auto it = firstDead; it != entries.end(); ++it) {
+            auto found = byTarget.find((*it)->target);
+            if (found != byTarget.end()) {
+                std::erase(found->second, it->get());
+                if (found->second.empty()) byTarget.erase(found);
+            }
+            graveyard.push_back(std::move(*it));
+        }
+        entries.erase(firstDead, entries.end());
+        graveyard.clear();
+    }
+};
+
+ActionManager::ActionManager() : impl_(std::make_unique<Impl>()) {}
+ActionManager::~ActionManager() = default;
+
+Action* ActionManager::add(ActionPtr action, Node* target) {
+    if (!action) return nullptr;
+    if (!target) {
+        logEngineWarning("an action was run without a node; it is dropped");
+        return nullptr;
+    }
+    auto entry = std::make_unique<Impl::Entry>();
+    entry->action = std::move(action);
+    entry->target = target;
+    Action* raw = entry->action.get();
+    impl_->byTarget[target].push_back(entry.get());
+    impl_->entries.push_back(std::move(entry));
+    return raw;
+}
+
+void ActionManager::remove(Action* action) {
+    if (!action) return;
+    for (auto& entry : impl_->entries) {
+        if (entry->action.get() == action && !entry->dead) {
+            impl_->kill(*entry);
+            return;
+        }
+    }
+}
+
+void ActionManager::removeAllFor(Node* target) {
+    auto found = impl_->byTarget.find(target);
+    if (found == impl_->byTarget.end()) return;
+    ++impl_->updating;  // one sweep at the end, not one per entry
+    for (Impl::Entry* entry : found->second) impl_->kill(*entry);
+    --impl_->updating;
+    if (impl_->updating == 0) impl_->sweep();
+}
+
+int ActionManager::countFor(const Node* target) const {
+    auto found = impl_->byTarget.find(target);
+    if (found == impl_->byTarget.end()) return 0;
+    return static_cast<int>(std::count_if(found->second.begin(), found->second.end(),
+                                          [](const Impl::Entry* entry) {
+                                              return !entry->dead && !entry->action->isDone();
+                                          }));
+}
+
+void ActionManager::update(float dt) {
+    Impl& impl = *impl_;
+    ++impl.updating;
+    // Actions added by callbacks during this update wait for the next tick.
+    const std::size_t count = impl.entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Impl::Entry& entry = *impl.entries[i];
+        if (entry.dead) continue;
+        Node* target = entry.target;
+        if (!target->running_ || target->frozen_) continue;
+        const bool* outer = g_steppingDeadFlag;
+        g_steppingDeadFlag = &entry.dead;
+        if (!entry.started) {
+            entry.started = true;
+            entry.action->start(target);
+        }
+        if (!entry.dead) entry.action->step(dt);
+        g_steppingDeadFlag = outer;
+        if (!entry.dead && entry.action->isDone()) impl.kill(entry);
+    }
+    --impl.updating;
+    if (impl.updating == 0) impl.sweep();
+}
+
+}  // namespace engine
