@@ -1,7 +1,57 @@
-// Spa: the face-care activity. Scene setup lives here; the rest of the class is split by concern.
+// Spa screen: building the screen, the girl, her blink and the back key.
 #include "spa/spa.h"
 
+#include <utility>
+
 #include "app/conventions.h"
+#include "app/shared_state.h"
+#include "engine/actions/action.h"
+#include "engine/base/random.h"
+#include "engine/stage/event_dispatcher.h"
+#include "screens/level_screen.h"
+#include "screens/setting_panel.h"
+
+namespace {
+constexpr int kPanelZ = 100;
+constexpr int kStepStarsZ = 500;
+constexpr const char* kBlinkKey = "blinkCheck";
+constexpr float kBlinkClosedSeconds = 0.5f;
+constexpr float kBlinkRestSeconds = 3.0f;
+
+// The girl's pictures on characterLayer; all but the body are anchored at their centre.
+struct GirlPicture {
+    engine::Sprite* Spa::*field;
+    const char* file;
+    float x, y;
+    int z;
+    bool visible;
+};
+constexpr GirlPicture kGirl[] = {
+    {&Spa::body, "Half_Char_Body.png", 384, 0, 2, true},
+    {&Spa::eyeWhite, "Half_Char_Eye-White-Part.png", 385.996307f, 550.936035f, 0, true},
+    {&Spa::eyeBallLeft, "Half_Char_Eye_Ball.png", 305.12912f, 553.931152f, 0, true},
+    {&Spa::eyeBallRight, "Half_Char_Eye_Ball.png", 474.850372f, 552.9328f, 0, true},
+    {&Spa::eyeLash, "Half_Char_Default_Eye-Lash.png", 387.993011f, 551.934387f, 4, true},
+    {&Spa::closedEye, "Half_Char_Closed_Eye.png", 387.993011f, 551.934387f, 4, false},
+    {&Spa::headTowel, "Half_Char_Towel.png", 386.99469f, 665.747437f, 3, true},
+};
+
+constexpr const char* kSpaSounds[] = {"tools_picked.mp3", "Change_Sound.mp3", "cool.mp3",
+                                      "ohwow.mp3",        "pretty.mp3",       "wow.mp3",
+                                      "shower.mp3",       "Button_Click.mp3"};
+
+// An emitter made, scaled, placed, added to the screen and stopped until a tool starts it.
+engine::ParticleSystem* addStoppedEmitter(Spa* screen, const char* file, float scale,
+                                          engine::Vec2 position, int z) {
+    auto made = engine::ParticleSystem::create(file);
+    if (!made) return nullptr;
+    made->setScale(scale);
+    made->setPosition(position);
+    engine::ParticleSystem* emitter = screen->addChild(std::move(made), z);
+    emitter->stopSystem();
+    return emitter;
+}
+}  // namespace
 
 std::unique_ptr<Spa> Spa::create() { return engine::createInitialized<Spa>(); }
 
@@ -9,6 +59,71 @@ std::unique_ptr<engine::Scene> Spa::createScene() { return sceneWith(create()); 
 
 bool Spa::init() {
     if (!engine::Layer::init()) return false;
+    const ScaleFactors f = ScaleFactors::current();
     setTouchEnabled(true);
+
+    selectedStep = 0;
+    isLeftSide = true;  // the panel reads the side when it is built
+    addChild(SettingPanel::create(), kPanelZ);
+
+    background = addChild(engine::Sprite::create("SpaV_I-Pad-BG.png"));
+    background->setPosition(f.at(384, 512));
+    background->setScale(f.sx, f.sy);
+
+    levelComplete = false;
+
+    CreateCharacter();
+    CreateBottomPanels();
+    CreateCharacterDirt();
+    CreateCharacterMask();
+
+    showerSpray = addStoppedEmitter(this, "shower_particle.plist", f.sm, kParkingSpot, 0);
+    steam = addStoppedEmitter(this, "steam.plist", f.sm * 0.8f, kParkingSpot, 0);
+    finishStars = addStoppedEmitter(this, "star.plist", f.sm, f.at(384, 512), 0);
+    stepStars = addStoppedEmitter(this, "color_star_particle.plist", f.sm, kParkingSpot,
+                                  kStepStarsZ);
+    shineStars = addStoppedEmitter(this, "multicolor_shine_star.plist", f.sm, kParkingSpot, 0);
+
+    for (const char* sound : kSpaSounds) preloadEffect(sound);
+    registerKeyListener(this, [this](int keyCode) { onKeyReleased(keyCode); });
     return true;
+}
+
+void Spa::CreateCharacter() {
+    const ScaleFactors f = ScaleFactors::current();
+    characterLayer = addChild(engine::Layer::create());
+
+    for (const GirlPicture& picture : kGirl) {
+        engine::Sprite* sprite =
+            characterLayer->addChild(engine::Sprite::create(picture.file), picture.z);
+        sprite->setScale(f.sx, f.sy);
+        sprite->setPosition(f.at(picture.x, picture.y));
+        sprite->setVisible(picture.visible);
+        this->*picture.field = sprite;
+    }
+    body->setAnchorPoint({0.5f, 0.0f});
+
+    unschedule(kBlinkKey);
+    schedule([this](float elapsed) { blinkCheck(elapsed); }, kBlinkKey);
+
+    // The girl is drawn for a 3:4 screen; the phone layouts squeeze her back into shape.
+    if (isIPhone) {
+        characterLayer->setScaleY(f.sm);
+    } else if (isIPhone5) {
+        characterLayer->setScale(1.05f, 0.8f);
+    }
+}
+
+void Spa::blinkCheck(float /*elapsed*/) {
+    if (engine::randomInt(1, 20) != 10) return;
+    if (eyeLash->numberOfRunningActions() > 0) return;
+    eyeLash->runAction(engine::sequence(engine::hide(), engine::delay(kBlinkClosedSeconds),
+                                        engine::show(), engine::delay(kBlinkRestSeconds)));
+    closedEye->runAction(engine::sequence(engine::show(), engine::delay(kBlinkClosedSeconds),
+                                          engine::hide(), engine::delay(kBlinkRestSeconds)));
+}
+
+void Spa::onKeyReleased(int keyCode) {
+    if (keyCode != engine::kKeyBack) return;
+    changeScene(LevelScreen::createScene(), engine::Transition::SlideInFromTop);
 }
