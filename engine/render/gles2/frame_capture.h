@@ -1,0 +1,18 @@
+// Reading a drawn frame back and saving it as an opaque PNG.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::gles2 {
+
+// The bound framebuffer's pixels as RGBA, top row first (GL hands them over bottom row first).
+std::vector<std::uint8_t> readFramePixels(int width, int height);
+
+// Writes RGBA pixels (top row first) as an opaque RGB PNG. The file appears whole or not at all:
+// it is written beside the target and renamed over it. False when it cannot be written.
+bool writeOpaquePng(const std::string& path, int width, int height,
+                    const std::vector<std::uint8_t>& rgbaTopRowFirst);
+
+}  // namespace engine::gles2

@@ -1,0 +1,198 @@
+// Executing a DrawList with GLES2: one vertex upload per frame, one draw call per quad batch.
+#include "engine/render/gles2/gles2_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gles2/frame_capture.h"
+
+namespace engine {
+namespace {
+
+// 16-bit indices (all WebGL 1 guarantees) reach 65536 vertices: longer batches go out in parts.
+constexpr std::size_t kQuadsPerCall = 65536 / 4;
+
+void applyBlend(BlendMode mode) {
+    if (mode == BlendMode::Additive) {
+        // Light adds to what is there; the frame's alpha is left as it was.
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+// A design-unit edge to a pixel edge under the stretch; rounding keeps abutting clips abutting.
+int toPixels(float design, float scale) { return static_cast<int>(std::lround(design * scale)); }
+
+}  // namespace
+
+std::unique_ptr<Gles2Renderer> Gles2Renderer::create() {
+    std::unique_ptr<Gles2Renderer> renderer(new Gles2Renderer());
+    if (!renderer->init()) return nullptr;
+    return renderer;
+}
+
+bool Gles2Renderer::init() {
+    if (!program_.build()) return false;
+    textures_.init();
+
+    std::vector<GLushort> indices(kQuadsPerCall * 6);
+    for (std::size_t q = 0; q < kQuadsPerCall; ++q) {
+        const auto v = static_cast<GLushort>(q * 4);
+        const GLushort quad[6] = {v, static_cast<GLushort>(v + 1), static_cast<GLushort>(v + 2),
+                                  v, static_cast<GLushort>(v + 2), static_cast<GLushort>(v + 3)};
+        for (std::size_t i = 0; i < 6; ++i) indices[q * 6 + i] = quad[i];
+    }
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &vertexBuffer_);
+    if (glGetError() != GL_NO_ERROR) {
+        logEngineWarning("GLES2: could not make the renderer's buffers");
+        return false;
+    }
+    return true;
+}
+
+Gles2Renderer::~Gles2Renderer() {
+    if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_ != 0) glDeleteBuffers(1, &indexBuffer_);
+}
+
+void Gles2Renderer::setTarget(GLuint framebuffer, int widthPixels, int heightPixels) {
+    if (framebuffer != framebuffer_ || widthPixels != width_ || heightPixels != height_) {
+        frameDrawn_ = false;  // whatever was read back before belongs to the old target
+    }
+    framebuffer_ = framebuffer;
+    width_ = widthPixels > 0 ? widthPixels : 0;
+    height_ = heightPixels > 0 ? heightPixels : 0;
+}
+
+void Gles2Renderer::drawFrame(const DrawList& list, Size designSize) {
+    frameDrawn_ = false;
+    drawCalls_ = 0;
+    if (width_ <= 0 || height_ <= 0) return;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // mirrored sprites (negative scale) turn their quads around
+    glClearColor(clear_.r / 255.0f, clear_.g / 255.0f, clear_.b / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    frameDrawn_ = true;
+
+    const std::vector<Vertex>& vertices = list.vertices();
+    if (designSize.width <= 0 || designSize.height <= 0 || vertices.empty()) return;
+
+    program_.use(designSize.width, designSize.height);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const std::size_t bytes = vertices.size() * sizeof(Vertex);
+    if (bytes > vertexBufferBytes_) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices.data(),
+                     GL_STREAM_DRAW);
+        vertexBufferBytes_ = bytes;
+    } else {
+        // Orphan the old storage so the driver need not wait for the previous frame's draws.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferBytes_), nullptr,
+                     GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(gles2::kPositionSlot);
+    glEnableVertexAttribArray(gles2::kTexCoordSlot);
+    glEnableVertexAttribArray(gles2::kColorSlot);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+
+    std::vector<Rect> clips;
+    bool blendSet = false;
+    BlendMode blend = BlendMode::Alpha;
+    const std::size_t vertexCount = vertices.size();
+    for (const DrawBatch& batch : list.batches()) {
+        switch (batch.kind) {
+            case DrawBatch::Kind::PushClip:
+                clips.push_back(batch.clip);
+                applyClip(&clips.back(), designSize);
+                break;
+            case DrawBatch::Kind::PopClip:
+                if (!clips.empty()) clips.pop_back();
+                applyClip(clips.empty() ? nullptr : &clips.back(), designSize);
+                break;
+            case DrawBatch::Kind::Quads: {
+                if (batch.quadCount == 0 || batch.firstVertex >= vertexCount) break;
+                const std::size_t quads =
+                    std::min(batch.quadCount, (vertexCount - batch.firstVertex) / 4);
+                const GLuint texture = textures_.nameFor(batch.texture);
+                if (texture == 0) break;
+                if (!blendSet || batch.blend != blend) {
+                    applyBlend(batch.blend);
+                    blend = batch.blend;
+                    blendSet = true;
+                }
+                drawQuads(texture, batch.firstVertex, quads);
+                break;
+            }
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisableVertexAttribArray(gles2::kPositionSlot);
+    glDisableVertexAttribArray(gles2::kTexCoordSlot);
+    glDisableVertexAttribArray(gles2::kColorSlot);
+}
+
+void Gles2Renderer::drawQuads(GLuint texture, std::size_t firstVertex, std::size_t quadCount) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    for (std::size_t done = 0; done < quadCount; done += kQuadsPerCall) {
+        const std::size_t count = std::min(kQuadsPerCall, quadCount - done);
+        const std::size_t base = (firstVertex + done * 4) * sizeof(Vertex);
+        // Pointing the attributes at the batch's first vertex lets one index buffer serve all.
+        auto at = [base](std::size_t member) {
+            return reinterpret_cast<const void*>(base + member);
+        };
+        glVertexAttribPointer(gles2::kPositionSlot, 2, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Vertex, x)));
+        glVertexAttribPointer(gles2::kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Vertex, u)));
+        glVertexAttribPointer(gles2::kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              at(offsetof(Vertex, color)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+        ++drawCalls_;
+    }
+}
+
+void Gles2Renderer::applyClip(const Rect* designClip, Size designSize) {
+    if (designClip == nullptr) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const float sx = static_cast<float>(width_) / designSize.width;
+    const float sy = static_cast<float>(height_) / designSize.height;
+    const int x0 = toPixels(designClip->minX(), sx);
+    const int y0 = toPixels(designClip->minY(), sy);
+    const int x1 = toPixels(designClip->maxX(), sx);
+    const int y1 = toPixels(designClip->maxY(), sy);
+    glEnable(GL_SCISSOR_TEST);
+    // GL's window origin is bottom-left like the design space, so y needs no flip.
+    glScissor(x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0);
+}
+
+std::vector<std::uint8_t> Gles2Renderer::readPixels() const {
+    if (!frameDrawn_) return {};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    return gles2::readFramePixels(width_, height_);
+}
+
+bool Gles2Renderer::captureLastFrame(const std::string& path) {
+    const std::vector<std::uint8_t> pixels = readPixels();
+    if (pixels.empty()) return false;
+    return gles2::writeOpaquePng(path, width_, height_, pixels);
+}
+
+}  // namespace engine

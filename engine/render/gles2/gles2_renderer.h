@@ -1,0 +1,66 @@
+// Gles2Renderer: draws a frame's DrawList with OpenGL ES 2.0 (desktop GLES, WebGL 1, Android).
+//
+// One draw call per quad batch, premultiplied alpha (frames stay opaque where the screen is),
+// additive batches for glowing particles, scissor for clipped scroll views, and the design area
+// stretched over the whole target (exact fit). Every call needs the renderer's GL context current.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/render/gles2/gles2_shader.h"
+#include "engine/render/gles2/gles2_texture_store.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Gles2Renderer : public Renderer {
+public:
+    // A renderer for the current context; nullptr (logged) when the shaders do not build.
+    static std::unique_ptr<Gles2Renderer> create();
+    ~Gles2Renderer() override;
+    Gles2Renderer(const Gles2Renderer&) = delete;
+    Gles2Renderer& operator=(const Gles2Renderer&) = delete;
+
+    // Where frames go: a framebuffer object (0 = the window's own) of this many pixels. Call again
+    // when the window is resized.
+    void setTarget(GLuint framebuffer, int widthPixels, int heightPixels);
+    int targetWidth() const { return width_; }
+    int targetHeight() const { return height_; }
+    // What shows where nothing is drawn (opaque black by default).
+    void setClearColor(Color4B color) { clear_ = color; }
+
+    void drawFrame(const DrawList& list, Size designSize) override;
+    // Reads the target back (valid until the host presents or redraws it) into an opaque PNG.
+    bool captureLastFrame(const std::string& path) override;
+
+    // The last frame's pixels, RGBA, top row first; empty before the first frame.
+    std::vector<std::uint8_t> readPixels() const;
+    // Draw calls the last frame made.
+    int lastDrawCalls() const { return drawCalls_; }
+    std::size_t uploadedTextures() const { return textures_.uploadedCount(); }
+
+private:
+    Gles2Renderer() = default;
+    bool init();
+    void drawQuads(GLuint texture, std::size_t firstVertex, std::size_t quadCount);
+    void applyClip(const Rect* designClip, Size designSize);
+
+    gles2::SpriteProgram program_;
+    gles2::TextureStore textures_;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    std::size_t vertexBufferBytes_ = 0;
+    GLuint framebuffer_ = 0;
+    int width_ = 0, height_ = 0;
+    Color4B clear_{0, 0, 0, 255};
+    bool frameDrawn_ = false;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

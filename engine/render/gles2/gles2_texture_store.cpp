@@ -1,0 +1,94 @@
+// Lazy, premultiplied texture uploads.
+#include "engine/render/gles2/gles2_texture_store.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/node/texture.h"
+
+namespace engine::gles2 {
+namespace {
+
+void setSampling() {
+    // Pictures are any size: GLES2 allows non-power-of-two only without mipmaps and with clamping.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// Premultiplying before upload keeps linear filtering from pulling the colour of fully
+// transparent texels into the edges of a picture (dark fringes).
+std::vector<std::uint8_t> premultiplied(const std::vector<std::uint8_t>& rgba, std::size_t bytes) {
+    std::vector<std::uint8_t> out(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(bytes));
+    for (std::size_t i = 0; i < bytes; i += 4) {
+        const unsigned a = out[i + 3];
+        if (a == 255) continue;
+        for (std::size_t c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
+    }
+    return out;
+}
+
+}  // namespace
+
+TextureStore::~TextureStore() {
+    // The textures themselves may be gone by now: only our names are touched. A handle left in a
+    // live texture is harmless, as no other store trusts a name it did not make.
+    for (const auto& entry : names_) glDeleteTextures(1, &entry.second);
+    if (white_ != 0) glDeleteTextures(1, &white_);
+}
+
+void TextureStore::init() {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize_);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    setSampling();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+}
+
+GLuint TextureStore::nameFor(const Texture* texture) {
+    if (texture == nullptr) return white_;
+    auto known = names_.find(texture);
+    if (known != names_.end() && texture->backendHandle == known->second) return known->second;
+    // Unknown here, or re-pointed by another context: (re)upload into our own name.
+    GLuint name = upload(*texture, known != names_.end() ? known->second : 0);
+    if (name == 0) return 0;
+    names_[texture] = name;
+    texture->backendHandle = name;
+    return name;
+}
+
+GLuint TextureStore::upload(const Texture& texture, GLuint reuse) {
+    const std::size_t bytes =
+        static_cast<std::size_t>(texture.width > 0 ? texture.width : 0) *
+        static_cast<std::size_t>(texture.height > 0 ? texture.height : 0) * 4;
+    const char* problem = nullptr;
+    if (!texture.valid()) {
+        problem = "has no pixels";
+    } else if (texture.rgba.size() < bytes) {
+        problem = "has fewer pixel bytes than its size needs";
+    } else if (maxSize_ > 0 && (texture.width > maxSize_ || texture.height > maxSize_)) {
+        problem = "is larger than the GPU's largest texture";
+    }
+    if (problem != nullptr) {
+        if (reported_.insert(texture.file).second) {
+            logEngineWarning("GLES2: picture '%s' (%dx%d) %s; not drawn", texture.file.c_str(),
+                             texture.width, texture.height, problem);
+        }
+        return 0;
+    }
+    GLuint name = reuse;
+    if (name == 0) glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    setSampling();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows arrive top row first and v = 0 is the top row, so they go up unflipped.
+    const std::vector<std::uint8_t> pixels = premultiplied(texture.rgba, bytes);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    return name;
+}
+
+}  // namespace engine::gles2

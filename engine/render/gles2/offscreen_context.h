@@ -1,0 +1,51 @@
+// OffscreenContext: a GLES2 context with no display (EGL surfaceless, Mesa) rendering into a
+// framebuffer object, for headless pictures and pixel tests.
+//
+// The framebuffer has RGBA8 colour and, as the application's context attributes ask, depth 24 and
+// stencil 8 where the driver offers them. Several contexts may live at once; each must be made
+// current before GL calls meant for it.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <memory>
+
+#include "engine/stage/gl_view.h"
+
+namespace engine {
+
+class OffscreenContext {
+public:
+    // A current context of width x height pixels; nullptr (logged, with the EGL step that failed)
+    // when EGL or the framebuffer cannot be made.
+    static std::unique_ptr<OffscreenContext> create(int width, int height,
+                                                    GLContextAttrs attrs = GLContextAttrs{});
+    // Releases the framebuffer and the context (current or not).
+    ~OffscreenContext();
+    OffscreenContext(const OffscreenContext&) = delete;
+    OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+    // Makes this context current on the calling thread and binds its framebuffer; false if EGL
+    // refuses.
+    bool makeCurrent();
+    // The framebuffer object to render into (a renderer's target).
+    GLuint framebuffer() const { return framebuffer_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The GL_RENDERER string (e.g. "llvmpipe ..."), for logs.
+    const char* rendererName() const;
+
+private:
+    OffscreenContext() = default;
+    bool makeFramebuffer(const GLContextAttrs& attrs);
+
+    void* display_ = nullptr;
+    void* context_ = nullptr;
+    GLuint framebuffer_ = 0;
+    GLuint colorTexture_ = 0;
+    GLuint depthStencil_ = 0;
+    GLuint depthOnly_ = 0;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace engine
