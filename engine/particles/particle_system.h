@@ -10,7 +10,8 @@
 //
 // Particles are emitted at the system's position in its parent's space and then move on their own
 // (moving the emitter leaves a trail). Scale applies to sizes and speeds. Particles use their own
-// random source, so they never disturb the game's seeded draws.
+// random source, so they never disturb the game's seeded draws. A new system starts emitting as soon
+// as it is on the stage; the system's timer is bound to its life.
 #pragma once
 
 #include <memory>
@@ -28,6 +29,7 @@ public:
     // A missing or malformed file is logged by name and gives an emitter that shows nothing.
     static std::unique_ptr<ParticleSystem> create(const std::string& descriptionFile);
     explicit ParticleSystem(ParticleDescription description);
+    ~ParticleSystem() override;
 
     // Stops emitting; live particles fade out on their own.
     void stopSystem();
@@ -48,9 +50,12 @@ public:
 
 private:
     struct Particle;
+    struct State;
+    void emit();
+
     std::string file_;
     ParticleDescription description_;
-    std::vector<Particle>* particles_ = nullptr;  // implementation's choice; may change
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine
