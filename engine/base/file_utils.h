@@ -19,6 +19,8 @@ public:
     void setAssetRoot(std::string folder);
     const std::string& assetRoot() const { return assetRoot_; }
     void setAssetReader(AssetReader reader);
+    // Changes whenever the asset source changes (caches of decoded assets start afresh).
+    std::uint64_t generation() const { return generation_; }
 
     // The bytes of an asset, or nothing when it is missing or unreadable (not logged here).
     std::optional<Bytes> readAsset(const std::string& name) const;
@@ -32,6 +34,7 @@ private:
     std::string assetRoot_;
     std::string writablePath_ = "./";
     AssetReader reader_;
+    std::uint64_t generation_ = 0;
 };
 
 // The process-wide instance.

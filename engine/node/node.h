@@ -158,6 +158,7 @@ public:
 
 private:
     void attachChild(std::unique_ptr<Node> child, int localZOrder);
+    std::unique_ptr<Node> detachChild(Node* child);
     void sortChildren() const;
 
     Node* parent_ = nullptr;

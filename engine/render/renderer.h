@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,7 @@ public:
 
 private:
     int frames_ = 0;
-    struct Held;
-    std::vector<std::uint8_t> dummy_;
-    DrawList* last_ = nullptr;
+    std::shared_ptr<DrawList> last_;  // shared_ptr: DrawList is incomplete here
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ public:
     using Factory = std::function<std::unique_ptr<GLView>(const std::string& title)>;
     static void setFactory(Factory factory);
     static void setDefaultFrameSize(Size frameSize);
+    static Size defaultFrameSize();
 
     // The attributes the application asks for, read by the host before it makes the surface.
     static void setGLContextAttrs(GLContextAttrs attrs);

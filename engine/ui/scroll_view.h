@@ -56,6 +56,15 @@ public:
 
     // The view's rectangle in world space (for clipping draws and touches).
     Rect worldViewRect() const;
+    // The lowest container x and y that still keep the view covered (0 when the content is not
+    // larger than the view); the highest are 0.
+    Vec2 minContainerPosition() const;
+
+    // A finger dragging the content (the event dispatcher calls these while touch is enabled):
+    // the container follows the finger's motion along the scroll direction, within the bounds.
+    void dragBegan(Vec2 worldPoint);
+    void dragMoved(Vec2 worldPoint);
+    void dragEnded();
 
     void visit(DrawList& list, const AffineTransform& parentToWorld,
                float parentOpacity) const override;
@@ -67,6 +76,8 @@ private:
     bool scrollBar_ = true;
     bool touchEnabled_ = true;
     Direction direction_ = Direction::Vertical;
+    bool dragging_ = false;
+    Vec2 dragLast_;
 };
 
 }  // namespace engine

@@ -1,0 +1,47 @@
+// Asset reading (a folder, or a reader the host installs) and the writable folder.
+#include "engine/base/file_utils.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+void FileUtils::setAssetRoot(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    assetRoot_ = std::move(folder);
+    ++generation_;
+}
+
+void FileUtils::setAssetReader(AssetReader reader) {
+    reader_ = std::move(reader);
+    ++generation_;
+}
+
+std::optional<Bytes> FileUtils::readAsset(const std::string& name) const {
+    if (name.empty()) return std::nullopt;
+    if (reader_) return reader_(name);
+    std::string path = name;
+    if (!assetRoot_.empty() && name.front() != '/') {
+        path = assetRoot_ == "/" ? "/" + name : assetRoot_ + "/" + name;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+bool FileUtils::assetExists(const std::string& name) const { return readAsset(name).has_value(); }
+
+void FileUtils::setWritablePath(std::string folder) {
+    if (folder.empty()) folder = "./";
+    if (folder.back() != '/') folder.push_back('/');
+    writablePath_ = std::move(folder);
+}
+
+FileUtils& fileUtils() {
+    static FileUtils instance;
+    return instance;
+}
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+// Node: tree bookkeeping, transforms, and forwarding of actions and timers to the stage.
+#include "engine/node/node.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/base/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/stage/callback_scope.h"
+#include "engine/stage/director.h"
+#include "engine/stage/event_dispatcher.h"
+#include "engine/stage/scheduler.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t nextArrival() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+Director* stageOrWarn(const char* what) {
+    Director* d = Director::current();
+    if (!d) logEngineWarning("%s needs a director; ignored", what);
+    return d;
+}
+
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    if (Director* d = Director::current()) {
+        d->actionManager().removeAllFor(this);
+        d->scheduler().unscheduleAllFor(this);
+        d->eventDispatcher().removeListenersFor(this);
+    }
+}
+
+std::unique_ptr<Node> Node::create() { return std::make_unique<Node>(); }
+
+// --- tree ---------------------------------------------------------------------------------------
+
+void Node::attachChild(std::unique_ptr<Node> child, int localZOrder) {
+    Node* raw = child.get();
+    raw->parent_ = this;
+    raw->z_ = localZOrder;
+    raw->arrival_ = nextArrival();
+    owned_.push_back(std::move(child));
+    orderDirty_ = true;
+    if (frozen_) raw->setFrozen(true);
+    if (running_) raw->onEnter();
+}
+
+std::unique_ptr<Node> Node::detachChild(Node* child) {
+    auto it = std::find_if(owned_.begin(), owned_.end(),
+                           [child](const std::unique_ptr<Node>& n) { return n.get() == child; });
+    if (it == owned_.end()) return nullptr;
+    std::unique_ptr<Node> node = std::move(*it);
+    owned_.erase(it);
+    orderDirty_ = true;
+    node->parent_ = nullptr;
+    return node;
+}
+
+void Node::removeFromParent() {
+    if (!parent_) return;
+    std::unique_ptr<Node> self = parent_->detachChild(this);
+    if (!self) return;
+    if (self->running_) self->onExit();
+    retireNode(std::move(self));
+}
+
+void Node::removeAllChildren() {
+    std::vector<std::unique_ptr<Node>> taken;
+    taken.swap(owned_);
+    orderDirty_ = true;
+    for (auto& child : taken) {
+        child->parent_ = nullptr;
+        if (child->running_) child->onExit();
+    }
+    for (auto& child : taken) retireNode(std::move(child));
+}
+
+void Node::sortChildren() const {
+    if (!orderDirty_) return;
+    ordered_.clear();
+    ordered_.reserve(owned_.size());
+    for (const auto& child : owned_) ordered_.push_back(child.get());
+    std::stable_sort(ordered_.begin(), ordered_.end(), [](const Node* l, const Node* r) {
+        if (l->z_ != r->z_) return l->z_ < r->z_;
+        return l->arrival_ < r->arrival_;
+    });
+    orderDirty_ = false;
+}
+
+const std::vector<Node*>& Node::children() const {
+    sortChildren();
+    return ordered_;
+}
+
+Node* Node::childByTag(int tag) const {
+    for (Node* child : children()) {
+        if (child->tag_ == tag) return child;
+    }
+    return nullptr;
+}
+
+// --- properties ---------------------------------------------------------------------------------
+
+void Node::setPosition(Vec2 p) { position_ = p; }
+void Node::setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
+
+Vec2 Node::anchorPointInPoints() const {
+    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+
+void Node::setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+}
+
+void Node::setRotation(float degreesClockwise) { rotation_ = degreesClockwise; }
+
+void Node::setLocalZOrder(int z) {
+    if (z == z_) return;
+    z_ = z;
+    if (parent_) parent_->orderDirty_ = true;
+}
+
+void Node::setOpacity(int opacity) { opacity_ = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
+
+void Node::setContentSize(Size size) { contentSize_ = size; }
+
+// --- geometry -----------------------------------------------------------------------------------
+
+AffineTransform Node::nodeToParentTransform() const {
+    const Vec2 pivot = anchorPointInPoints();
+    // Nodes that ignore the anchor are placed by their corner but still turn and scale about it.
+    const Vec2 place = ignoreAnchor_ ? position_ + pivot : position_;
+    AffineTransform t = AffineTransform::translation(-pivot.x, -pivot.y);
+    if (scaleX_ != 1 || scaleY_ != 1) t = t.then(AffineTransform::scaling(scaleX_, scaleY_));
+    if (rotation_ != 0) t = t.then(AffineTransform::rotationClockwise(rotation_));
+    return t.then(AffineTransform::translation(place.x, place.y));
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = t.then(p->nodeToParentTransform());
+    return t;
+}
+
+AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect(Vec2(), contentSize_));
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
+
+// --- actions and timers -------------------------------------------------------------------------
+
+Action* Node::runAction(ActionPtr action) {
+    if (!action) return nullptr;
+    Director* d = stageOrWarn("runAction");
+    return d ? d->actionManager().add(std::move(action), this) : nullptr;
+}
+
+void Node::stopAllActions() {
+    if (Director* d = Director::current()) d->actionManager().removeAllFor(this);
+}
+
+void Node::stopAction(Action* action) {
+    if (!action) return;
+    if (Director* d = Director::current()) d->actionManager().remove(action);
+}
+
+int Node::numberOfRunningActions() const {
+    Director* d = Director::current();
+    return d ? d->actionManager().countFor(this) : 0;
+}
+
+void Node::schedule(TimerCallback callback, const std::string& key, float interval) {
+    if (Director* d = stageOrWarn("schedule")) {
+        d->scheduler().schedule(std::move(callback), this, key, interval, 0, 0);
+    }
+}
+
+void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& key) {
+    if (Director* d = stageOrWarn("scheduleOnce")) {
+        d->scheduler().schedule(std::move(callback), this, key, 0, 1, delay);
+    }
+}
+
+void Node::unschedule(const std::string& key) {
+    if (Director* d = Director::current()) d->scheduler().unschedule(key, this);
+}
+
+void Node::unscheduleAll() {
+    if (Director* d = Director::current()) d->scheduler().unscheduleAllFor(this);
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    Director* d = Director::current();
+    return d && d->scheduler().isScheduled(key, this);
+}
+
+// --- stage --------------------------------------------------------------------------------------
+
+void Node::onEnter() {
+    running_ = true;
+    // A copy: an overridden onEnter may add children, which then enter through attachChild.
+    const std::vector<Node*> list = children();
+    for (Node* child : list) {
+        if (!child->running_) child->onEnter();
+    }
+}
+
+void Node::onExit() {
+    running_ = false;
+    const std::vector<Node*> list = children();
+    for (Node* child : list) {
+        if (child->running_) child->onExit();
+    }
+}
+
+void Node::setFrozen(bool frozen) {
+    frozen_ = frozen;
+    for (const auto& child : owned_) child->setFrozen(frozen);
+}
+
+// --- drawing ------------------------------------------------------------------------------------
+
+void Node::visit(DrawList& list, const AffineTransform& parentToWorld, float parentOpacity) const {
+    if (!visible_) return;
+    const AffineTransform toWorld = nodeToParentTransform().then(parentToWorld);
+    const float drawn = parentOpacity * static_cast<float>(opacity_) / 255.0f;
+    const std::vector<Node*>& kids = children();
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->visit(list, toWorld, drawn);
+    draw(list, toWorld, drawn);
+    for (; i < kids.size(); ++i) kids[i]->visit(list, toWorld, drawn);
+}
+
+void Node::draw(DrawList&, const AffineTransform&, float) const {}
+
+std::string Node::typeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : mangled;
+    std::free(demangled);
+    const std::size_t cut = name.rfind("::");
+    if (cut != std::string::npos) name = name.substr(cut + 2);
+    return name;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+// Texture cache: decodes pictures (PNG, JPEG) once per name and shares them.
+#include "engine/node/texture.h"
+
+#include <limits>
+#include <set>
+#include <unordered_map>
+
+#include "engine/base/file_utils.h"
+#include "engine/base/log.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#include <stb_image.h>
+
+namespace engine {
+
+struct TextureCache::Impl {
+    std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
+    std::set<std::string> failed;  // names already reported, so each is logged once
+    std::set<std::string> made;    // added from pixels; they do not depend on the asset source
+    std::uint64_t generation = 0;  // of the file source the entries came from
+};
+
+TextureCache::Impl& TextureCache::impl() {
+    if (!impl_) impl_ = std::make_shared<Impl>();
+    // Pictures from another asset source are not the ones asked for now.
+    if (impl_->generation != fileUtils().generation()) {
+        std::erase_if(impl_->textures,
+                      [this](const auto& entry) { return !impl_->made.count(entry.first); });
+        impl_->failed.clear();
+        impl_->generation = fileUtils().generation();
+    }
+    return *impl_;
+}
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
+    Impl& state = impl();
+    if (auto it = state.textures.find(file); it != state.textures.end()) return it->second;
+    if (state.failed.count(file)) return nullptr;
+
+    const std::optional<Bytes> bytes = fileUtils().readAsset(file);
+    if (!bytes) {
+        state.failed.insert(file);
+        logEngineWarning("missing picture \"%s\"", file.c_str());
+        return nullptr;
+    }
+    if (bytes->empty() || bytes->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        state.failed.insert(file);
+        logEngineWarning("cannot decode picture \"%s\": empty or oversized file", file.c_str());
+        return nullptr;
+    }
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h,
+                                            &channels, 4);
+    if (!pixels || w <= 0 || h <= 0) {
+        state.failed.insert(file);
+        logEngineWarning("cannot decode picture \"%s\": %s", file.c_str(),
+                         stbi_failure_reason() ? stbi_failure_reason() : "unknown format");
+        stbi_image_free(pixels);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>();
+    texture->file = file;
+    texture->width = w;
+    texture->height = h;
+    texture->rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    state.textures[file] = texture;
+    return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::add(const std::string& name, int width, int height,
+                                           std::vector<std::uint8_t> rgba) {
+    const std::size_t expected =
+        width > 0 && height > 0 ? static_cast<std::size_t>(width) * height * 4 : 0;
+    if (expected == 0 || rgba.size() != expected) {
+        logEngineWarning("texture \"%s\": %d x %d needs %zu bytes, got %zu", name.c_str(), width,
+                         height, expected, rgba.size());
+        return nullptr;
+    }
+    Impl& state = impl();
+    auto texture = std::make_shared<Texture>();
+    texture->file = name;
+    texture->width = width;
+    texture->height = height;
+    texture->rgba = std::move(rgba);
+    state.textures[name] = texture;
+    state.failed.erase(name);
+    state.made.insert(name);
+    return texture;
+}
+
+void TextureCache::clear() {
+    if (!impl_) return;
+    impl_->textures.clear();
+    impl_->failed.clear();
+    impl_->made.clear();
+}
+
+std::size_t TextureCache::size() const { return impl_ ? impl_->textures.size() : 0; }
+
+TextureCache& textureCache() {
+    static TextureCache cache;
+    return cache;
+}
+
+}  // namespace engine

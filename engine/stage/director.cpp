@@ -1,0 +1,279 @@
+// Director: scenes and their replacement, the fixed-tick frame loop, drawing and capture.
+#include "engine/stage/director.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/recording_audio_player.h"
+#include "engine/base/log.h"
+#include "engine/host/host_bridge.h"
+#include "engine/node/scene.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/stage/callback_scope.h"
+#include "engine/stage/event_dispatcher.h"
+#include "engine/stage/scheduler.h"
+
+namespace engine {
+namespace {
+Director* g_current = nullptr;
+// Float frame times summed in ticks; this much short of a tick still counts as one.
+constexpr double kTickSlack = 1e-6;
+}  // namespace
+
+const char* transitionName(Transition t) {
+    switch (t) {
+        case Transition::None: return "none";
+        case Transition::SlideInFromTop: return "from-top";
+        case Transition::SlideInFromBottom: return "from-bottom";
+    }
+    return "none";
+}
+
+struct Director::Impl {
+    Scheduler scheduler;
+    ActionManager actions;
+    EventDispatcher dispatcher;
+    RecordingAudioPlayer silentAudio;
+    RecordingHostBridge emptyBridge;
+    AudioPlayer* audio = nullptr;
+    HostBridge* bridge = nullptr;
+    Renderer* renderer = nullptr;
+
+    std::unique_ptr<Scene> running;
+    std::unique_ptr<Scene> outgoing;  // frozen; drawn while sliding, destroyed when done
+    Transition transition = Transition::None;
+    float transitionSeconds = 0;
+    double transitionElapsed = 0;
+    bool replacing = false;  // a replacement is under way (slide, or one without a slide)
+    bool inTick = false;
+    bool skipAdvance = false;  // the slide began inside the current tick, which does not count
+
+    std::function<void(const SceneChange&)> observer;
+    std::vector<std::pair<CaptureCallback, std::string>> captures;
+
+    Director* previous = nullptr;
+    double carried = 0;
+    std::uint64_t ticks = 0;
+    bool animating = true;
+    bool endRequested = false;
+
+    void finishReplacement() {
+        if (outgoing) {
+            if (outgoing->isRunning()) outgoing->onExit();
+            retireNode(std::move(outgoing));
+        }
+        transition = Transition::None;
+        transitionElapsed = 0;
+        transitionSeconds = 0;
+        replacing = false;
+    }
+
+    void announce(const Scene& scene, Transition t, float seconds) {
+        if (!observer) return;
+        SceneChange change;
+        const auto& kids = scene.children();
+        change.screen = kids.empty() ? "Scene" : kids.front()->typeName();
+        change.transition = t;
+        change.duration = seconds;
+        auto copy = observer;
+        copy(change);
+    }
+};
+
+Director::Director() : impl_(std::make_unique<Impl>()) {
+    impl_->previous = g_current;
+    g_current = this;
+}
+
+Director::~Director() {
+    {
+        // Scenes die while this is still the current director, so their nodes can unregister.
+        CallbackScope scope;
+        if (impl_->outgoing && impl_->outgoing->isRunning()) impl_->outgoing->onExit();
+        if (impl_->running && impl_->running->isRunning()) impl_->running->onExit();
+        retireNode(std::move(impl_->outgoing));
+        retireNode(std::move(impl_->running));
+    }
+    destroyRetiredNodes();
+    // Pending captures are dropped: whoever asked for them is gone with the scenes.
+    impl_->captures.clear();
+    if (g_current == this) g_current = impl_->previous;
+}
+
+Director* Director::current() { return g_current; }
+
+void Director::setOpenGLView(std::unique_ptr<GLView> view) { view_ = std::move(view); }
+
+Size Director::winSize() const {
+    return view_ ? view_->visibleSize() : GLView::defaultFrameSize();
+}
+
+// --- scenes ---------------------------------------------------------------------------------------
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    if (!scene) {
+        logEngineWarning("runWithScene without a scene ignored");
+        return;
+    }
+    if (impl_->running) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    impl_->running = std::move(scene);
+    impl_->running->onEnter();
+    impl_->announce(*impl_->running, Transition::None, 0);
+}
+
+void Director::replaceScene(std::unique_ptr<Scene> scene, Transition transition, float seconds) {
+    if (!scene) {
+        logEngineWarning("replaceScene without a scene ignored");
+        return;
+    }
+    if (!impl_->running) {
+        runWithScene(std::move(scene));
+        return;
+    }
+    if (impl_->replacing) {
+        logEngineWarning("scene replacement ignored: another one is under way");
+        return;  // the unused scene dies here; it never entered
+    }
+    if (transition != Transition::None && !(seconds > 0)) transition = Transition::None;
+    if (transition == Transition::None) seconds = 0;
+
+    impl_->outgoing = std::move(impl_->running);
+    impl_->outgoing->setFrozen(true);
+    impl_->running = std::move(scene);
+    impl_->transition = transition;
+    impl_->transitionSeconds = seconds;
+    impl_->transitionElapsed = 0;
+    impl_->replacing = true;
+    impl_->skipAdvance = impl_->inTick;
+    impl_->running->onEnter();
+    // A replacement without a slide completes on the next tick, so the code that asked for it
+    // (usually a callback of the outgoing screen) can still return safely.
+    impl_->announce(*impl_->running, transition, seconds);
+}
+
+Scene* Director::runningScene() const { return impl_->running.get(); }
+
+Scene* Director::outgoingScene() const {
+    return impl_->transition != Transition::None ? impl_->outgoing.get() : nullptr;
+}
+
+bool Director::isInTransition() const { return impl_->replacing; }
+
+void Director::setSceneObserver(std::function<void(const SceneChange&)> observer) {
+    impl_->observer = std::move(observer);
+}
+
+// --- loop -----------------------------------------------------------------------------------------
+
+void Director::mainLoop(float elapsedSeconds) {
+    if (!impl_->animating) return;
+    const float dt = std::isfinite(elapsedSeconds)
+                         ? std::clamp(elapsedSeconds, 0.0f, kMaxFrameSeconds)
+                         : 0.0f;
+    impl_->carried += dt;
+    int due = 0;
+    while (impl_->carried + kTickSlack >= kTickSeconds) {
+        impl_->carried -= kTickSeconds;
+        ++due;
+    }
+    if (impl_->carried < 0) impl_->carried = 0;
+    if (due > 0) tick(due);
+
+    bool drawn = false;
+    if (impl_->renderer) {
+        DrawList list;
+        buildFrame(list);
+        impl_->renderer->drawFrame(list, winSize());
+        drawn = true;
+    }
+    if (impl_->captures.empty()) return;
+    auto captures = std::move(impl_->captures);
+    impl_->captures.clear();
+    CallbackScope scope;
+    for (auto& [callback, path] : captures) {
+        const bool ok = drawn && impl_->renderer->captureLastFrame(path);
+        if (callback) callback(ok, path);
+    }
+}
+
+void Director::tick(int n) {
+    for (int i = 0; i < n; ++i) {
+        CallbackScope scope;
+        impl_->inTick = true;
+        impl_->actions.update(kTickSeconds);
+        impl_->scheduler.update(kTickSeconds);
+        impl_->inTick = false;
+        ++impl_->ticks;
+        if (!impl_->replacing) continue;
+        if (impl_->transition == Transition::None) {
+            impl_->finishReplacement();
+            continue;
+        }
+        if (impl_->skipAdvance) {
+            impl_->skipAdvance = false;
+            continue;
+        }
+        impl_->transitionElapsed += kTickSeconds;
+        if (impl_->transitionElapsed + 1e-4 >= impl_->transitionSeconds) {
+            impl_->finishReplacement();
+        }
+    }
+}
+
+void Director::buildFrame(DrawList& list) const {
+    const Size win = winSize();
+    const AffineTransform none = AffineTransform::identity();
+    if (impl_->replacing && impl_->transition != Transition::None && impl_->outgoing) {
+        const double p = std::clamp(impl_->transitionElapsed / impl_->transitionSeconds, 0.0, 1.0);
+        // From the top: the new scene comes down from above and the old one leaves downwards.
+        const float dir = impl_->transition == Transition::SlideInFromTop ? 1.0f : -1.0f;
+        const float incomingY = static_cast<float>(dir * win.height * (1.0 - p));
+        const float outgoingY = static_cast<float>(-dir * win.height * p);
+        impl_->outgoing->visit(list, AffineTransform::translation(0, outgoingY), 1.0f);
+        if (impl_->running) {
+            impl_->running->visit(list, AffineTransform::translation(0, incomingY), 1.0f);
+        }
+        return;
+    }
+    if (impl_->running) impl_->running->visit(list, none, 1.0f);
+}
+
+void Director::stopAnimation() { impl_->animating = false; }
+
+void Director::startAnimation() {
+    // Time spent stopped is not made up for.
+    impl_->carried = 0;
+    impl_->animating = true;
+}
+
+bool Director::isAnimating() const { return impl_->animating; }
+void Director::end() { impl_->endRequested = true; }
+bool Director::isEndRequested() const { return impl_->endRequested; }
+double Director::gameTime() const { return static_cast<double>(impl_->ticks) * kTickSeconds; }
+
+void Director::captureScreen(CaptureCallback callback, const std::string& path) {
+    impl_->captures.emplace_back(std::move(callback), path);
+}
+
+// --- services -------------------------------------------------------------------------------------
+
+Scheduler& Director::scheduler() { return impl_->scheduler; }
+ActionManager& Director::actionManager() { return impl_->actions; }
+EventDispatcher& Director::eventDispatcher() { return impl_->dispatcher; }
+AudioPlayer& Director::audio() { return impl_->audio ? *impl_->audio : impl_->silentAudio; }
+HostBridge& Director::hostBridge() { return impl_->bridge ? *impl_->bridge : impl_->emptyBridge; }
+void Director::setAudio(AudioPlayer* audio) { impl_->audio = audio; }
+void Director::setHostBridge(HostBridge* bridge) { impl_->bridge = bridge; }
+void Director::setRenderer(Renderer* renderer) { impl_->renderer = renderer; }
+Renderer* Director::renderer() const { return impl_->renderer; }
+
+Director& director() { return *Director::current(); }
+AudioPlayer& audio() { return director().audio(); }
+HostBridge& hostBridge() { return director().hostBridge(); }
+
+}  // namespace engine

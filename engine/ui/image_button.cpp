@@ -1,0 +1,51 @@
+// ImageButton: normal and pressed pictures and a release callback.
+#include "engine/ui/image_button.h"
+
+#include <cmath>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+ImageButton::ImageButton() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+
+std::unique_ptr<ImageButton> ImageButton::create(const std::string& normalFile,
+                                                 const std::string& pressedFile,
+                                                 Callback callback) {
+    auto button = std::make_unique<ImageButton>();
+    button->normalFile_ = normalFile;
+    button->pressedFile_ = pressedFile;
+    button->normal_ = normalFile.empty() ? nullptr : textureCache().get(normalFile);
+    button->pressed_ = pressedFile.empty() ? nullptr : textureCache().get(pressedFile);
+    button->callback_ = std::move(callback);
+    // The size comes from the normal picture; a missing one leaves a button that takes no touch.
+    const Texture* sizing = button->normal_ ? button->normal_.get() : nullptr;
+    if (sizing && sizing->valid()) {
+        button->setContentSize(Size(static_cast<float>(sizing->width),
+                                    static_cast<float>(sizing->height)));
+    }
+    return button;
+}
+
+void ImageButton::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) highlighted_ = false;
+}
+
+void ImageButton::activate() {
+    if (!enabled_ || !callback_) return;
+    // A copy: the callback may replace itself or remove this button.
+    Callback callback = callback_;
+    callback(this);
+}
+
+void ImageButton::draw(DrawList& list, const AffineTransform& nodeToWorld, float opacity) const {
+    const Texture* picture = normal_.get();
+    if (highlighted_ && pressed_ && pressed_->valid()) picture = pressed_.get();
+    if (!picture || !picture->valid()) return;
+    const auto alpha = static_cast<std::uint8_t>(std::lround(255.0f * opacity));
+    if (alpha == 0) return;
+    list.addSprite(picture, nodeToWorld, contentSize(), Color4B{255, 255, 255, alpha});
+}
+
+}  // namespace engine

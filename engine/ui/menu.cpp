@@ -1,0 +1,64 @@
+// Menu: a group of image buttons placed relative to its origin, with row and column layouts.
+#include "engine/ui/menu.h"
+
+namespace engine {
+
+Menu::Menu() {
+    // Placed by its origin; with no size of its own it also turns and scales about the origin.
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
+
+std::unique_ptr<Menu> Menu::create() { return std::make_unique<Menu>(); }
+
+std::unique_ptr<Menu> Menu::create(std::vector<std::unique_ptr<ImageButton>> items) {
+    auto menu = std::make_unique<Menu>();
+    for (auto& item : items) {
+        if (item) item->setPosition(0, 0);
+        menu->addItem(std::move(item));
+    }
+    return menu;
+}
+
+ImageButton* Menu::addItem(std::unique_ptr<ImageButton> item) {
+    return addChild(std::move(item));
+}
+
+std::vector<ImageButton*> Menu::items() const {
+    std::vector<ImageButton*> result;
+    for (Node* child : children()) {
+        if (auto* button = dynamic_cast<ImageButton*>(child)) result.push_back(button);
+    }
+    return result;
+}
+
+void Menu::alignItemsHorizontallyWithPadding(float gap) {
+    const std::vector<ImageButton*> list = items();
+    if (list.empty()) return;
+    float width = -gap;
+    for (const ImageButton* item : list) width += item->contentSize().width * item->scaleX() + gap;
+    // The centre of each scaled box, whatever the item's anchor.
+    float x = -width / 2;
+    for (ImageButton* item : list) {
+        const float w = item->contentSize().width * item->scaleX();
+        item->setPosition(x + w / 2, 0);
+        x += w + gap;
+    }
+}
+
+void Menu::alignItemsVerticallyWithPadding(float gap) {
+    const std::vector<ImageButton*> list = items();
+    if (list.empty()) return;
+    float height = -gap;
+    for (const ImageButton* item : list) {
+        height += item->contentSize().height * item->scaleY() + gap;
+    }
+    float y = height / 2;
+    for (ImageButton* item : list) {
+        const float h = item->contentSize().height * item->scaleY();
+        item->setPosition(0, y - h / 2);
+        y -= h + gap;
+    }
+}
+
+}  // namespace engine
