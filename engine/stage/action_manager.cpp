@@ -12,12 +12,6 @@
 #include "engine/stage/scheduler.h"
 
 namespace engine {
-namespace {
-// The dead flag of the entry being advanced, for Action::halted().
-const bool* g_steppingDeadFlag = nullptr;
-}  // namespace
-
-bool Action::halted() { return g_steppingDeadFlag && *g_steppingDeadFlag; }
 
 struct ActionManager::Impl {
     struct Entry {
@@ -58,6 +52,22 @@ struct ActionManager::Impl {
         graveyard.clear();
     }
 };
+
+namespace {
+// What Action::halted() looks at: the entry being advanced.
+struct Stepping {
+    const bool* dead = nullptr;
+    const Node* target = nullptr;
+};
+Stepping g_stepping;
+}  // namespace
+
+// A callback may stop the action, destroy its node (checked first: the node may be gone), take the
+// node off the stage or freeze it (a scene replacement). Either way the rest of the step waits.
+bool Action::halted() {
+    if (!g_stepping.dead) return false;
+    return *g_stepping.dead || !g_stepping.target->isRunning() || g_stepping.target->isFrozen();
+}
 
 ActionManager::ActionManager() : impl_(std::make_unique<Impl>()) {}
 ActionManager::~ActionManager() = default;
@@ -115,14 +125,14 @@ void ActionManager::update(float dt) {
         if (entry.dead) continue;
         Node* target = entry.target;
         if (!target->running_ || target->frozen_) continue;
-        const bool* outer = g_steppingDeadFlag;
-        g_steppingDeadFlag = &entry.dead;
+        const Stepping outer = g_stepping;
+        g_stepping = {&entry.dead, target};
         if (!entry.started) {
             entry.started = true;
             entry.action->start(target);
         }
         if (!entry.dead) entry.action->step(dt);
-        g_steppingDeadFlag = outer;
+        g_stepping = outer;
         if (!entry.dead && entry.action->isDone()) impl.kill(entry);
     }
     --impl.updating;
