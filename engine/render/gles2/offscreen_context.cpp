@@ -12,16 +12,11 @@
 namespace engine {
 namespace {
 
-// One EGL display for every context of the process: eglTerminate is not counted by EGL, so
-// ending it while another context lives would pull that context's display away.
-struct SharedDisplay {
-    EGLDisplay display = EGL_NO_DISPLAY;
-    int users = 0;
-};
-SharedDisplay& sharedDisplay() {
-    static SharedDisplay shared;
-    return shared;
-}
+// One EGL display for the whole process, initialised on first use and never terminated:
+// eglTerminate is not counted by EGL (ending it would pull the display from under any other live
+// context), and it unloads Mesa's driver, whose few remaining allocations then show up as leaks
+// that no suppression can name.
+EGLDisplay g_display = EGL_NO_DISPLAY;
 
 bool hasExtension(const char* list, const char* name) {
     if (list == nullptr) return false;
@@ -34,12 +29,8 @@ bool hasExtension(const char* list, const char* name) {
     return false;
 }
 
-EGLDisplay acquireDisplay() {
-    SharedDisplay& shared = sharedDisplay();
-    if (shared.users > 0) {
-        ++shared.users;
-        return shared.display;
-    }
+EGLDisplay sharedDisplay() {
+    if (g_display != EGL_NO_DISPLAY) return g_display;
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
         logEngineWarning("EGL: no surfaceless platform (EGL_MESA_platform_surfaceless missing)");
@@ -58,17 +49,8 @@ EGLDisplay acquireDisplay() {
                          eglGetError());
         return EGL_NO_DISPLAY;
     }
-    shared.display = display;
-    shared.users = 1;
+    g_display = display;
     return display;
-}
-
-void releaseDisplay() {
-    SharedDisplay& shared = sharedDisplay();
-    if (shared.users == 0 || --shared.users > 0) return;
-    eglTerminate(shared.display);
-    eglReleaseThread();
-    shared.display = EGL_NO_DISPLAY;
 }
 
 }  // namespace
@@ -79,7 +61,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
         logEngineWarning("EGL: an offscreen frame of %dx%d pixels cannot be made", width, height);
         return nullptr;
     }
-    EGLDisplay display = acquireDisplay();
+    EGLDisplay display = sharedDisplay();
     if (display == EGL_NO_DISPLAY) return nullptr;
     std::unique_ptr<OffscreenContext> context(new OffscreenContext());
     context->display_ = display;
@@ -132,7 +114,6 @@ OffscreenContext::~OffscreenContext() {
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display_, context_);
     }
-    releaseDisplay();
 }
 
 bool OffscreenContext::makeCurrent() {
