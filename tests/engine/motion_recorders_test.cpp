@@ -1,0 +1,90 @@
+// The recording audio player and host bridge that tests and headless runs stand on.
+#include <gtest/gtest.h>
+
+#include "engine/audio/recording_audio_player.h"
+#include "engine/host/host_bridge.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(RecordingAudio, EffectIdsAreFreshFromOneAndNeverReused) {
+    RecordingAudioPlayer audio;
+    std::vector<unsigned> ids;
+    for (int i = 0; i < 3; ++i) ids.push_back(audio.playEffect("a.mp3", false, 1, 0, 1));
+    audio.stopEffect(ids[1]);
+    audio.clear();
+    ids.push_back(audio.playEffect("a.mp3", true, 0.5f, -1, 0.25f));
+    EXPECT_EQ(ids, (std::vector<unsigned>{1, 2, 3, 4}));
+    ASSERT_EQ(audio.events().size(), 1u);
+    const AudioEvent& e = audio.events()[0];
+    EXPECT_EQ(e.kind, AudioEvent::Kind::EffectPlay);
+    EXPECT_EQ(e.id, 4u);
+    EXPECT_TRUE(e.loop);
+    EXPECT_FLOAT_EQ(e.pitch, 0.5f);
+    EXPECT_FLOAT_EQ(e.pan, -1);
+    EXPECT_FLOAT_EQ(e.gain, 0.25f);
+}
+
+TEST(RecordingAudio, RecordsMusicInOrderAndTellsTheObserver) {
+    RecordingAudioPlayer audio;
+    std::vector<AudioEvent::Kind> observed;
+    audio.setObserver([&](const AudioEvent& e) { observed.push_back(e.kind); });
+    audio.preloadBackgroundMusic("mainbg.mp3");
+    audio.playBackgroundMusic("mainbg.mp3", true);
+    audio.pauseBackgroundMusic();
+    EXPECT_TRUE(audio.musicPaused());
+    audio.resumeBackgroundMusic();
+    EXPECT_FALSE(audio.musicPaused());
+    audio.stopEffect(99);
+    using K = AudioEvent::Kind;
+    EXPECT_EQ(observed, (std::vector<K>{K::MusicPreload, K::MusicPlay, K::MusicPause,
+                                        K::MusicResume, K::EffectStop}));
+    ASSERT_EQ(audio.events().size(), 5u);
+    EXPECT_EQ(audio.events()[1].file, "mainbg.mp3");
+    EXPECT_TRUE(audio.events()[1].loop);
+    EXPECT_EQ(audio.events()[4].id, 99u);
+}
+
+TEST(RecordingHost, FindsOnlyWhatItWasToldAndCountsReferences) {
+    RecordingHostBridge bridge;
+    bridge.addMethod("org/belvia/AppActivity", "shareImage");
+    StaticMethodInfo info;
+    EXPECT_FALSE(bridge.getStaticMethodInfo(info, "org/belvia/AppActivity", "showAd", "()V"));
+    EXPECT_EQ(bridge.outstandingRefs(), 0) << "a failed lookup leaves nothing to release";
+    ASSERT_TRUE(bridge.getStaticMethodInfo(info, "org/belvia/AppActivity", "shareImage", "()V"));
+    EXPECT_EQ(bridge.outstandingRefs(), 1);
+    bridge.callStaticVoidMethod(info);
+    bridge.deleteLocalRef(info);
+    bridge.deleteLocalRef(info);  // a second release changes nothing
+    EXPECT_EQ(bridge.outstandingRefs(), 0);
+
+    ASSERT_EQ(bridge.calls().size(), 2u);
+    EXPECT_EQ(bridge.calls()[0].methodName, "showAd");
+    EXPECT_FALSE(bridge.calls()[0].found);
+    EXPECT_FALSE(bridge.calls()[0].called);
+    EXPECT_EQ(bridge.calls()[1].signature, "()V");
+    EXPECT_TRUE(bridge.calls()[1].found);
+    EXPECT_TRUE(bridge.calls()[1].called);
+}
+
+TEST(RecordingHost, FindsEverythingWhenAskedAndIgnoresCallsWithoutALookup) {
+    RecordingHostBridge bridge;
+    StaticMethodInfo missing;
+    bridge.callStaticVoidMethod(missing);
+    EXPECT_TRUE(bridge.calls().empty());
+    bridge.setFindsEverything(true);
+    StaticMethodInfo a, b;
+    EXPECT_TRUE(bridge.getStaticMethodInfo(a, "X", "displayInterstitial", "()V"));
+    EXPECT_TRUE(bridge.getStaticMethodInfo(b, "X", "Show_MoreApps", "()V"));
+    EXPECT_NE(a.classId, b.classId) << "each lookup holds its own reference";
+    EXPECT_EQ(bridge.outstandingRefs(), 2);
+    int observed = 0;
+    bridge.setObserver([&](const HostCall&) { ++observed; });
+    bridge.callStaticVoidMethod(b);
+    EXPECT_EQ(observed, 1);
+    EXPECT_FALSE(bridge.calls()[0].called);
+    EXPECT_TRUE(bridge.calls()[1].called);
+}
+
+}  // namespace
