@@ -1,0 +1,47 @@
+#include "platform/web/web_audio_player.h"
+
+#include "engine/base/file_utils.h"
+#include "engine/base/log.h"
+
+extern "C" {
+void belvia_audio_preload(const char* file);
+void belvia_audio_play_music(const char* file, int loop);
+void belvia_audio_pause_music();
+void belvia_audio_resume_music();
+void belvia_audio_play_effect(unsigned id, const char* file, int loop, float pitch, float pan,
+                              float gain);
+void belvia_audio_stop_effect(unsigned id);
+}
+
+bool WebAudioPlayer::available(const std::string& file) {
+    if (missing_.count(file)) return false;
+    if (engine::fileUtils().assetExists(file)) return true;
+    missing_.insert(file);
+    engine::logEngineWarning("sound \"%s\" is missing; it will not play", file.c_str());
+    return false;
+}
+
+void WebAudioPlayer::preloadBackgroundMusic(const std::string& file) {
+    if (available(file)) belvia_audio_preload(file.c_str());
+}
+
+void WebAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
+    if (available(file)) belvia_audio_play_music(file.c_str(), loop ? 1 : 0);
+}
+
+void WebAudioPlayer::pauseBackgroundMusic() { belvia_audio_pause_music(); }
+
+void WebAudioPlayer::resumeBackgroundMusic() { belvia_audio_resume_music(); }
+
+void WebAudioPlayer::preloadEffect(const std::string& file) {
+    if (available(file)) belvia_audio_preload(file.c_str());
+}
+
+unsigned WebAudioPlayer::playEffect(const std::string& file, bool loop, float pitch, float pan,
+                                    float gain) {
+    unsigned id = nextId_++;  // fresh even when nothing plays, so an old id never stops a new sound
+    if (available(file)) belvia_audio_play_effect(id, file.c_str(), loop ? 1 : 0, pitch, pan, gain);
+    return id;
+}
+
+void WebAudioPlayer::stopEffect(unsigned id) { belvia_audio_stop_effect(id); }

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The web game: builds it (Emscripten) and serves it on 127.0.0.1, or runs its browser test.
+# Usage: scripts/web.sh [serve [PORT] | build | test]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+scripts/deps.sh web
+export NODE_PATH=/usr/share/nodejs   # Debian's emcc finds its node modules there
+
+# The pictures and sounds come from the native asset build.
+cmake --preset release >/dev/null
+cmake --build --preset release --target belvia_assets
+
+emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DBELVIA_WEB_ASSETS="$root/build/release/assets" >/dev/null
+cmake --build build/web --target belvia_web
+
+case "${1:-serve}" in
+  build) ;;
+  serve)
+    port="${2:-8080}"
+    echo "Belvia: http://127.0.0.1:$port/"
+    exec node tests/web/serve.mjs build/web/site "$port"
+    ;;
+  test)
+    (cd tests/web && { [ -d node_modules/playwright-core ] || npm install --no-audit --no-fund --silent; })
+    node tests/web/web_test.mjs build/web/site
+    ;;
+  *) echo "web.sh: unknown command '$1'" >&2; exit 2 ;;
+esac
