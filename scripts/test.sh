@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+scripts/deps.sh web
 export MESA_SHADER_CACHE_DISABLE=true
 jobs=$(nproc)
 
@@ -19,3 +20,6 @@ cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
   ctest --preset sanitize -j "$jobs"
+
+echo "== web build in headless Chromium"
+scripts/web.sh test
