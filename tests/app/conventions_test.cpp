@@ -1,0 +1,155 @@
+// Screen conventions (pulses, sounds, logs, keys, scene factory) and the host calls of DemoClass.
+#include "app/conventions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/demo_class.h"
+#include "engine/node/layer.h"
+#include "engine/node/scene.h"
+#include "engine/node/sprite.h"
+#include "platform/headless/headless_host.h"
+
+namespace {
+
+class ConventionsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto scene = engine::Scene::create();
+        screen_ = scene->addChild(engine::Layer::create());
+        node_ = screen_->addChild(engine::Node::create());
+        host_.runScene(std::move(scene));
+    }
+    headless::HeadlessHost host_;
+    engine::Layer* screen_ = nullptr;
+    engine::Node* node_ = nullptr;
+};
+
+TEST_F(ConventionsTest, TapPulseGrowsFromTheCurrentScalesAndReturns) {
+    node_->setScale(1.5f, 2.0f);
+    runTapPulse(node_);
+    host_.advance(0.2);
+    EXPECT_NEAR(node_->scaleX(), 1.6f, 1e-4);
+    EXPECT_NEAR(node_->scaleY(), 2.1f, 1e-4);
+    host_.advance(0.2);
+    EXPECT_NEAR(node_->scaleX(), 1.5f, 1e-4);
+    EXPECT_NEAR(node_->scaleY(), 2.0f, 1e-4);
+    EXPECT_EQ(node_->numberOfRunningActions(), 0);
+}
+
+TEST_F(ConventionsTest, LeavePulseGrowsTheBaseByAFifthAndReturns) {
+    node_->setScale(0.5f);
+    runLeavePulse(node_, 0.5f);
+    host_.advance(0.2);
+    EXPECT_NEAR(node_->scaleX(), 0.6f, 1e-4);
+    EXPECT_NEAR(node_->scaleY(), 0.6f, 1e-4);
+    host_.advance(0.2);
+    EXPECT_NEAR(node_->scaleX(), 0.5f, 1e-4);
+    EXPECT_EQ(node_->numberOfRunningActions(), 0);
+}
+
+TEST_F(ConventionsTest, ClickPlaysOnceAtUnitPitchCentredFullGain) {
+    buttonClickAction(node_);
+    ASSERT_EQ(host_.effectsPlayed(), std::vector<std::string>{"Button_Click.mp3"});
+    for (const engine::AudioEvent& e : host_.audio().events()) {
+        if (e.kind != engine::AudioEvent::Kind::EffectPlay) continue;
+        EXPECT_FALSE(e.loop);
+        EXPECT_EQ(e.pitch, 1.0f);
+        EXPECT_EQ(e.pan, 0.0f);
+        EXPECT_EQ(e.gain, 1.0f);
+    }
+    EXPECT_EQ(node_->numberOfRunningActions(), 1);
+}
+
+TEST_F(ConventionsTest, EveryKeyReleaseIsLoggedThenHandled) {
+    std::vector<int> handled;
+    registerKeyListener(screen_, [&](int code) { handled.push_back(code); });
+    for (int code : {6, 4, 82}) host_.keyRelease(code);
+    EXPECT_EQ(handled, (std::vector<int>{6, 4, 82}));
+    EXPECT_TRUE(host_.hasLog("Key with keycode 6 released"));
+    EXPECT_TRUE(host_.hasLog("Key with keycode 4 released"));
+    EXPECT_TRUE(host_.hasLog("Key with keycode 82 released"));
+}
+
+TEST_F(ConventionsTest, TouchEndLogGivesXThenYWithTheirScaleNames) {
+    logTouchEnd(engine::Touches{{0, {12.5f, 300.0f}}, {1, {1, 1}}});
+    logTouchEnd(engine::Touches{});
+    EXPECT_EQ(host_.logLines(), std::vector<std::string>{"12.500000*POSX 300.000000*POSY"});
+}
+
+TEST_F(ConventionsTest, ScaleFactorsAreOneOnTheDesignResolution) {
+    const ScaleFactors f = ScaleFactors::current();
+    EXPECT_EQ(f.sx, 1.0f);
+    EXPECT_EQ(f.sy, 1.0f);
+    EXPECT_EQ(f.sm, 1.0f);
+    EXPECT_EQ(f.at(10, 20), engine::Vec2(10, 20));
+}
+
+class FailingScreen : public engine::Layer {
+  public:
+    bool init() override { return false; }
+};
+
+TEST_F(ConventionsTest, AScreenThatFailsToInitialiseChangesNothing) {
+    auto scene = sceneWith(engine::createInitialized<FailingScreen>());
+    EXPECT_EQ(scene, nullptr);
+    const auto before = host_.sceneChanges().size();
+    changeScene(std::move(scene), engine::Transition::SlideInFromBottom);
+    host_.advance(1.0);
+    EXPECT_EQ(host_.sceneChanges().size(), before);
+    EXPECT_EQ(host_.screen(), screen_);
+    EXPECT_TRUE(host_.hasLog("Scene change skipped: the new screen could not be created."));
+}
+
+TEST_F(ConventionsTest, SceneFactoryMakesTheScreenTheOnlyChild) {
+    auto scene = sceneWith(engine::Layer::create());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->children().size(), 1u);
+    EXPECT_EQ(scene->children()[0]->typeName(), "Layer");
+}
+
+struct HostCallCase {
+    std::function<void()> call;
+    const char* method;
+};
+
+TEST(DemoClassTest, EachOperationCallsItsStaticMethodAndReleasesTheClass) {
+    const std::vector<HostCallCase> cases = {
+        {DemoClass::Show_Admob_Intertitial, "displayInterstitial"},
+        {DemoClass::Show_Intertitial_Ad, "displayInterstitial"},
+        {DemoClass::show_charstboost, "displayInterstitial"},
+        {DemoClass::Show_MoreApps, "Show_MoreApps"},
+        {DemoClass::share, "shareImage"},
+        {DemoClass::showAd, "showAd"},
+        {DemoClass::hideAd, "hideAd"},
+    };
+    headless::HeadlessHost host({.hostClassName = AppActivityClassName});
+    for (const HostCallCase& c : cases) {
+        host.hostBridge().clear();
+        c.call();
+        const auto& calls = host.hostBridge().calls();
+        ASSERT_EQ(calls.size(), 1u) << c.method;
+        EXPECT_EQ(calls[0].className, AppActivityClassName);
+        EXPECT_EQ(calls[0].methodName, c.method);
+        EXPECT_EQ(calls[0].signature, "()V");
+        EXPECT_TRUE(calls[0].called) << c.method;
+        EXPECT_EQ(host.hostBridge().outstandingRefs(), 0) << c.method;
+    }
+}
+
+TEST(DemoClassTest, AMissingMethodCallsNothingAndHoldsNothing) {
+    headless::HeadlessHost host({.missingHostMethods = {"Show_MoreApps"}});
+    DemoClass::Show_MoreApps();
+    DemoClass::Show_MoreApps();
+    const auto& calls = host.hostBridge().calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_FALSE(calls[0].found);
+    EXPECT_FALSE(calls[0].called);
+    EXPECT_EQ(host.hostBridge().outstandingRefs(), 0);
+}
+
+}  // namespace
