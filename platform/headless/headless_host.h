@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,7 +52,7 @@ struct HostOptions {
 };
 
 class HeadlessHost {
-public:
+  public:
     explicit HeadlessHost(HostOptions options = {});
     ~HeadlessHost();
     HeadlessHost(const HeadlessHost&) = delete;
@@ -96,7 +97,11 @@ public:
     // --- what happened ----------------------------------------------------------------------
     // Everything recorded since the start (or clearEvents), in order.
     const std::vector<HostEvent>& events() const { return events_; }
-    void clearEvents() { events_.clear(); }
+    void clearEvents();
+    // Runs for each event as it is recorded (traces written while the game runs).
+    void setEventListener(std::function<void(const HostEvent&)> listener) {
+        listener_ = std::move(listener);
+    }
     // Texts of every log line (the game's, tagged ones and the engine's warnings).
     std::vector<std::string> logLines() const;
     bool hasLog(const std::string& text) const;
@@ -160,7 +165,7 @@ public:
     // reason in `error`, when the renderer cannot make pictures or the file cannot be written.
     bool capture(const std::string& path, std::string* error = nullptr);
 
-private:
+  private:
     void record(HostEvent event);
     void prepareStage();
     void touches(int phase, float x, float y);
@@ -173,11 +178,14 @@ private:
     std::unique_ptr<engine::Director> director_;
     engine::Application* app_ = nullptr;
     std::vector<HostEvent> events_;
-    std::vector<std::size_t> hostEventIndex_;  // bridge lookup index -> place in events_
+    std::vector<std::size_t> hostEventIndex_;      // bridge lookup index -> place in events_
     std::map<unsigned, std::string> effectFiles_;  // play id -> file, to name what a stop stops
     std::string writable_;
     bool ownsWritable_ = false;
+    bool inFrame_ = false;   // inside a frame's tick
+    double frameStart_ = 0;  // game time when that frame began
     engine::LogSink previousSink_;
+    std::function<void(const HostEvent&)> listener_;
 };
 
 // The asset folder this build's assets are generated into.

@@ -14,7 +14,7 @@
 namespace headless {
 
 class HeadlessHostBridge : public engine::HostBridge {
-public:
+  public:
     // Only lookups in this class succeed; empty (the default) answers to every class name.
     void setClassName(std::string className) { className_ = std::move(className); }
     // Lookups of these method names fail, as on a host activity that lacks them.
@@ -38,7 +38,7 @@ public:
     using Observer = std::function<void(std::size_t index, const engine::HostCall&)>;
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
-private:
+  private:
     std::string className_;
     std::set<std::string> missing_;
     std::vector<engine::HostCall> calls_;

@@ -19,11 +19,11 @@ struct HostEvent {
     Kind kind = Kind::Log;
     double t = 0;  // seconds of game time when it happened
 
-    engine::LogRecord log;      // Kind::Log
+    engine::LogRecord log;       // Kind::Log
     engine::AudioEvent audio{};  // Kind::Sound (effects) and Kind::Music; a stop carries the file
                                  // of the play it stops when that play is known
-    engine::HostCall host;      // Kind::Host: one lookup, and whether the method was then called
-    engine::SceneChange scene;  // Kind::Scene
+    engine::HostCall host;       // Kind::Host: one lookup, and whether the method was then called
+    engine::SceneChange scene;   // Kind::Scene
 };
 
 // "log", "sound", "music", "host", "scene".

@@ -1,0 +1,262 @@
+// The scripted run behind `belvia --headless`: reads the options and the script, checks every line,
+// boots the game in a headless host and plays the script, writing the trace as it goes.
+#include "platform/headless/headless_cli.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "platform/headless/headless_host.h"
+#include "platform/headless/picture_renderer.h"
+#include "platform/headless/script.h"
+#include "platform/headless/trace.h"
+#include "platform/headless/tree_dump.h"
+
+namespace headless {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr const char* kUsage =
+    "usage: belvia --headless --script FILE [--frame WxH] [--seed N] [--trace FILE]\n"
+    "                         [--assets DIR] [--writable DIR]\n";
+
+struct CliOptions {
+    std::string script, trace, assets, writable;
+    engine::Size frame{768, 1024};
+    std::uint64_t seed = 1;
+    bool help = false;
+};
+
+bool parseFrame(const std::string& text, engine::Size& frame) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto dimension = [](const std::string& part, float& out) {
+        if (part.empty() || part.size() > 5 || part.find_first_not_of("0123456789") != part.npos)
+            return false;
+        const long value = std::strtol(part.c_str(), nullptr, 10);
+        out = static_cast<float>(value);
+        return value >= 1 && value <= 16384;
+    };
+    return dimension(text.substr(0, x), frame.width) && dimension(text.substr(x + 1), frame.height);
+}
+
+bool parseSeed(const std::string& text, std::uint64_t& seed) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    seed = std::strtoull(text.c_str(), nullptr, 10);
+    return errno == 0;
+}
+
+// Fills `options`; returns what is wrong with the command line, or nothing.
+std::optional<std::string> parseOptions(int argc, char** argv, CliOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string name = argv[i], value;
+        if (name == "--headless") continue;
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != name.npos) {
+            value = name.substr(equals + 1);
+            name.erase(equals);
+        } else if (name == "--script" || name == "--frame" || name == "--seed" ||
+                   name == "--trace" || name == "--assets" || name == "--writable") {
+            if (i + 1 >= argc) return name + " needs a value";
+            value = argv[++i];
+        }
+        if (name == "--script")
+            options.script = value;
+        else if (name == "--trace")
+            options.trace = value;
+        else if (name == "--assets")
+            options.assets = value;
+        else if (name == "--writable")
+            options.writable = value;
+        else if (name == "--frame") {
+            if (!parseFrame(value, options.frame))
+                return "--frame wants WIDTHxHEIGHT in pixels (e.g. 640x960), not '" + value + "'";
+        } else if (name == "--seed") {
+            if (!parseSeed(value, options.seed))
+                return "--seed wants a whole number of 0 or more, not '" + value + "'";
+        } else {
+            return "unknown option '" + name + "'";
+        }
+        if (value.empty()) return name + " needs a value";
+    }
+    if (!options.help && options.script.empty()) return std::string("--script FILE is required");
+    return std::nullopt;
+}
+
+// Checks the folders before anything runs; returns what is wrong, or nothing.
+std::optional<std::string> checkFolders(const CliOptions& options) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!options.assets.empty() && !fs::is_directory(options.assets, error))
+        return "no asset folder '" + options.assets + "'";
+    if (!options.writable.empty()) {
+        fs::create_directories(options.writable, error);
+        if (error || !fs::is_directory(options.writable))
+            return "cannot use '" + options.writable + "' as the writable folder" +
+                   (error ? ": " + error.message() : std::string());
+    }
+    return std::nullopt;
+}
+
+bool hasShot(const Script& script) {
+    for (const auto& command : script.commands)
+        if (command.op == ScriptCommand::Op::Shot) return true;
+    return false;
+}
+
+// Writes the running scene's tree; returns what went wrong, or nothing.
+std::optional<std::string> writeDump(HeadlessHost& host, const std::string& path) {
+    std::ofstream out(path, std::ios::trunc);
+    if (!out) return "cannot write the dump " + path + ": " + std::strerror(errno);
+    if (engine::Scene* scene = host.scene())
+        out << dumpTree(*scene);
+    else
+        out << "null\n";
+    out.close();
+    if (!out) return "writing the dump " + path + " failed";
+    return std::nullopt;
+}
+
+// Plays the commands; returns 0, or 1 when a picture or a dump could not be written.
+int play(const Script& script, HeadlessHost& host, const std::string& noPictures) {
+    using Op = ScriptCommand::Op;
+    int status = 0;
+    for (const auto& command : script.commands) {
+        if (host.ended()) {
+            std::fprintf(stderr, "line %d: the game has ended; the rest of the script is not run\n",
+                         command.line);
+            break;
+        }
+        const auto& n = command.numbers;
+        switch (command.op) {
+            case Op::Wait:
+                host.advance(command.seconds);
+                break;
+            case Op::Tap:
+                host.tap(n[0], n[1]);
+                break;
+            case Op::Down:
+                host.touchDown(n[0], n[1]);
+                break;
+            case Op::Move:
+                host.touchMove(n[0], n[1]);
+                break;
+            case Op::Up:
+                host.touchUp(n[0], n[1]);
+                break;
+            case Op::Drag:
+                host.drag(n[0], n[1], n[2], n[3], command.count);
+                break;
+            case Op::Key:
+                host.keyRelease(command.count);
+                break;
+            case Op::Background:
+                host.background();
+                break;
+            case Op::Foreground:
+                host.foreground();
+                break;
+            case Op::Shot: {
+                std::string why = noPictures;
+                if (why.empty() && host.capture(command.path, &why)) break;
+                std::fprintf(stderr, "line %d: shot %s failed: %s\n", command.line,
+                             command.path.c_str(), why.c_str());
+                status = 1;
+                break;
+            }
+            case Op::Dump:
+                if (auto wrong = writeDump(host, command.path)) {
+                    std::fprintf(stderr, "line %d: %s\n", command.line, wrong->c_str());
+                    status = 1;
+                }
+                break;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+}  // namespace headless
+
+int runHeadless(int argc, char** argv) {
+    using namespace headless;
+    CliOptions options;
+    if (auto wrong = parseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "belvia --headless: %s\n%s", wrong->c_str(), kUsage);
+        return kUsageError;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
+    std::ifstream in(options.script);
+    if (!in) {
+        std::fprintf(stderr, "belvia --headless: cannot read the script '%s': %s\n",
+                     options.script.c_str(), std::strerror(errno));
+        return kUsageError;
+    }
+    const Script script = parseScript(in);
+    if (!script.ok()) {
+        std::fprintf(stderr, "%s\n", script.error.c_str());
+        return kUsageError;
+    }
+    if (auto wrong = checkFolders(options)) {
+        std::fprintf(stderr, "belvia --headless: %s\n", wrong->c_str());
+        return kUsageError;
+    }
+    std::ofstream trace;
+    if (!options.trace.empty()) {
+        trace.open(options.trace, std::ios::trunc);
+        if (!trace) {
+            std::fprintf(stderr, "belvia --headless: cannot write the trace '%s': %s\n",
+                         options.trace.c_str(), std::strerror(errno));
+            return kUsageError;
+        }
+    }
+
+    // Only a script that takes pictures pays for a GL context.
+    std::string noPictures;
+    std::unique_ptr<engine::Renderer> renderer;
+    if (hasShot(script)) renderer = makePictureRenderer(options.frame, noPictures);
+
+    HostOptions hostOptions;
+    hostOptions.frame = options.frame;
+    hostOptions.seed = options.seed;
+    hostOptions.assetRoot = options.assets;
+    hostOptions.writablePath = options.writable;
+    hostOptions.renderer = renderer.get();
+    int status = 0;
+    {
+        HeadlessHost host(hostOptions);
+        if (trace.is_open())
+            host.setEventListener(
+                [&trace](const HostEvent& event) { trace << traceLine(event) << '\n'; });
+        if (!host.bootGame()) {
+            std::fprintf(stderr, "belvia --headless: the game did not start\n");
+            status = 1;
+        } else {
+            status = play(script, host, renderer ? std::string() : noPictures);
+        }
+        host.setEventListener(nullptr);
+    }
+    if (trace.is_open()) {
+        trace.close();
+        if (!trace) {
+            std::fprintf(stderr, "belvia --headless: writing the trace '%s' failed\n",
+                         options.trace.c_str());
+            status = 1;
+        }
+    }
+    return status;
+}

@@ -1,0 +1,67 @@
+// The real `belvia` window under a virtual X display: it opens titled "belvia", turns a click
+// into a touch in design units, logs key releases, and the back key on the title ends the game.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path != nullptr ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+int run(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string slurp(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DesktopWindow : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DesktopWindow, ClickIsATouchAndTheBackKeyEndsTheGame) {
+    for (const char* tool : {"xvfb-run", "xdotool", "Xvfb"}) {
+        if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed";
+    }
+    const std::string log = ::testing::TempDir() + "belvia_smoke_" + GetParam() + ".log";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    const int status = run({"xvfb-run", "-a", "-s", "-screen 0 1024x1280x24", BELVIA_SMOKE_SCRIPT,
+                            BELVIA_EXECUTABLE, log, GetParam()});
+    const std::string out = slurp(log);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("Width : 384.000000 , Height : 512.000000"), std::string::npos) << out;
+    EXPECT_NE(out.find("300.000000*POSX 800.000000*POSY"), std::string::npos) << out;
+    EXPECT_NE(out.find("Key with keycode 97 released"), std::string::npos) << out;
+    EXPECT_NE(out.find("Key with keycode 6 released"), std::string::npos) << out;
+    EXPECT_NE(out.find("exit status 0"), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(BackKeys, DesktopWindow,
+                         ::testing::Values("Escape", "BackSpace", "XF86Back"));
+
+}  // namespace

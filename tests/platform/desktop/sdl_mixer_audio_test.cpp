@@ -1,0 +1,126 @@
+// SDL_mixer sound on the dummy audio driver: fresh ids, stopping by id, missing sounds, and the
+// silent fallback when there is no device.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/file_utils.h"
+#include "engine/base/log.h"
+#include "platform/desktop/sdl_mixer_audio_player.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+void put16(std::ofstream& out, std::uint16_t v) { out.put(char(v & 0xff)).put(char(v >> 8)); }
+void put32(std::ofstream& out, std::uint32_t v) {
+    put16(out, std::uint16_t(v & 0xffff));
+    put16(out, std::uint16_t(v >> 16));
+}
+
+// A mono 16-bit tone long enough to still play while the test looks.
+void writeTone(const fs::path& file, float seconds) {
+    const std::uint32_t rate = 22050;
+    const auto samples = static_cast<std::uint32_t>(rate * seconds);
+    std::ofstream out(file, std::ios::binary);
+    out << "RIFF";
+    put32(out, 36 + samples * 2);
+    out << "WAVEfmt ";
+    put32(out, 16);
+    put16(out, 1);
+    put16(out, 1);
+    put32(out, rate);
+    put32(out, rate * 2);
+    put16(out, 2);
+    put16(out, 16);
+    out << "data";
+    put32(out, samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(
+                       8000 * std::sin(2 * 3.14159265 * 440 * i / rate))));
+    }
+}
+
+class MixerAudio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        assets_ = fs::path(::testing::TempDir()) / ("belvia_audio_" + std::to_string(getpid()));
+        fs::create_directories(assets_);
+        writeTone(assets_ / "tone.wav", 3.0f);
+        engine::fileUtils().setAssetRoot(assets_.string());
+        previous_ = engine::setLogSink([this](const engine::LogRecord& r) { lines_.push_back(r.text); });
+    }
+    void TearDown() override {
+        engine::setLogSink(previous_);
+        fs::remove_all(assets_);
+    }
+    fs::path assets_;
+    std::vector<std::string> lines_;
+    engine::LogSink previous_;
+};
+
+TEST_F(MixerAudio, StoppingAnOldIdNeverStopsTheSoundThatTookItsChannel) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    desktop::SdlMixerAudioPlayer audio;
+    ASSERT_TRUE(audio.hasDevice());
+    std::vector<unsigned> ids;
+    for (int i = 0; i < 16; ++i) ids.push_back(audio.playEffect("tone.wav", true, 1, 0, 1));
+    for (std::size_t i = 1; i < ids.size(); ++i) EXPECT_GT(ids[i], ids[i - 1]);
+    for (unsigned id : ids) EXPECT_TRUE(audio.isEffectPlaying(id)) << id;
+
+    // Every channel is busy: the newest sound takes the oldest one's channel.
+    const unsigned newest = audio.playEffect("tone.wav", true, 1, -1.0f, 0.5f);
+    EXPECT_FALSE(audio.isEffectPlaying(ids[0]));
+    EXPECT_TRUE(audio.isEffectPlaying(newest));
+    audio.stopEffect(ids[0]);
+    EXPECT_TRUE(audio.isEffectPlaying(newest));
+
+    audio.stopEffect(ids[5]);
+    EXPECT_FALSE(audio.isEffectPlaying(ids[5]));
+    EXPECT_TRUE(audio.isEffectPlaying(ids[6]));
+    audio.stopEffect(newest);
+    EXPECT_FALSE(audio.isEffectPlaying(newest));
+    EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
+TEST_F(MixerAudio, MissingOrBrokenSoundIsLoggedOnceAndStillGetsAFreshId) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ofstream(assets_ / "broken.mp3") << "this is no sound";
+    desktop::SdlMixerAudioPlayer audio;
+    ASSERT_TRUE(audio.hasDevice());
+    const unsigned a = audio.playEffect("missing.mp3", false, 1, 0, 1);
+    const unsigned b = audio.playEffect("missing.mp3", false, 1, 0, 1);
+    audio.preloadEffect("broken.mp3");
+    const unsigned c = audio.playEffect("broken.mp3", false, 1, 0, 1);
+    audio.playBackgroundMusic("missing.mp3", true);
+    EXPECT_NE(a, b);
+    EXPECT_NE(b, c);
+    EXPECT_FALSE(audio.isEffectPlaying(a));
+    ASSERT_EQ(lines_.size(), 2u);
+    EXPECT_NE(lines_[0].find("missing.mp3"), std::string::npos);
+    EXPECT_NE(lines_[1].find("broken.mp3"), std::string::npos);
+}
+
+TEST_F(MixerAudio, NoDeviceMeansSilenceAndOneLogLine) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    desktop::SdlMixerAudioPlayer audio;
+    EXPECT_FALSE(audio.hasDevice());
+    audio.preloadBackgroundMusic("tone.wav");
+    audio.playBackgroundMusic("tone.wav", true);
+    audio.pauseBackgroundMusic();
+    audio.resumeBackgroundMusic();
+    const unsigned a = audio.playEffect("tone.wav", false, 1, 0, 1);
+    const unsigned b = audio.playEffect("tone.wav", false, 1, 0, 1);
+    audio.stopEffect(a);
+    EXPECT_NE(a, b);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("silently"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// Scripted runs through the real command line: a good script and its trace and dump, bad lines
+// and bad options (exit 2, nothing run), files that cannot be written, pictures.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "json_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliResult {
+    int status = -1;
+    std::string err;
+};
+
+// A scratch folder per test, removed afterwards.
+class HeadlessCli : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "belvia-cli-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::string writeScript(const std::string& text) const {
+        const std::string file = path("run.txt");
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    // Runs the command line with these arguments after `--headless`.
+    CliResult run(const std::vector<std::string>& args) const {
+        std::string command = std::string("'") + BELVIA_CLI + "' --headless";
+        for (const auto& arg : args) command += " '" + arg + "'";
+        command += " > '" + path("out.txt") + "' 2> '" + path("err.txt") + "'";
+        CliResult result;
+        const int raw = std::system(command.c_str());
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.err = read(path("err.txt"));
+        return result;
+    }
+
+    static std::string read(const std::string& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static std::vector<std::string> lines(const std::string& file) {
+        std::ifstream in(file);
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+
+    fs::path dir_;
+};
+
+bool anyContains(const std::vector<std::string>& lines, const std::string& piece) {
+    for (const auto& line : lines)
+        if (line.find(piece) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(HeadlessCli, GoodScriptRunsAndTracesEveryKindOfEvent) {
+    const std::string script = writeScript(
+        "# title screen, a key that does nothing, a look at the tree\n"
+        "wait 0.5\n"
+        "key 42\n"
+        "dump " +
+        path("tree.json") +
+        "\n"
+        "tap 10 10\n");
+    const CliResult r = run({"--script", script, "--trace", path("trace.jsonl"), "--frame",
+                             "640x960", "--seed", "7", "--writable", path("data")});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    const auto trace = lines(path("trace.jsonl"));
+    ASSERT_FALSE(trace.empty());
+    for (const auto& line : trace) EXPECT_TRUE(jsoncheck::valid(line)) << line;
+    EXPECT_TRUE(
+        anyContains(trace, R"("kind":"log","text":"Width : 640.000000 , Height : 960.000000")"));
+    EXPECT_TRUE(
+        anyContains(trace, R"("kind":"music","op":"play","file":"mainbg.mp3","loop":true)"));
+    EXPECT_TRUE(anyContains(trace, R"("kind":"scene","screen":"MainScreen","transition":"none")"));
+    // The key comes after half a second of game time.
+    EXPECT_TRUE(
+        anyContains(trace, R"({"t":0.5,"kind":"log","text":"Key with keycode 42 released"})"));
+
+    const std::string dump = read(path("tree.json"));
+    EXPECT_TRUE(jsoncheck::valid(dump)) << dump;
+    EXPECT_NE(dump.find("\"type\": \"MainScreen\""), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(path("data")));
+}
+
+TEST_F(HeadlessCli, BadLineStopsBeforeAnythingRuns) {
+    const std::string script = writeScript("wait 1\ndump " + path("early.json") + "\ntapp 3 4\n");
+    const CliResult r = run({"--script", script, "--trace", path("trace.jsonl")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 3: unknown command 'tapp'"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(path("early.json")));
+    EXPECT_FALSE(fs::exists(path("trace.jsonl")));
+}
+
+TEST_F(HeadlessCli, BadCommandLinesExitWithUsage) {
+    const std::string script = writeScript("wait 0.1\n");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "--script FILE is required"},
+        {{"--script", path("missing.txt")}, "cannot read the script"},
+        {{"--script", script, "--frame", "0x960"}, "--frame wants WIDTHxHEIGHT"},
+        {{"--script", script, "--frame", "640"}, "--frame wants WIDTHxHEIGHT"},
+        {{"--script", script, "--seed", "-3"}, "--seed wants a whole number"},
+        {{"--script", script, "--assets", path("no-assets")}, "no asset folder"},
+        {{"--script", script, "--volume", "3"}, "unknown option '--volume'"},
+        {{"--script", script, "--trace"}, "--trace needs a value"},
+        {{"--script", script, "--trace", path("run.txt") + "/trace.jsonl"},
+         "cannot write the trace"},
+    };
+    for (const auto& [args, message] : cases) {
+        const CliResult r = run(args);
+        EXPECT_EQ(r.status, 2) << message;
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(HeadlessCli, AnUnwritableDumpIsReportedAndTheRunGoesOn) {
+    const std::string script =
+        writeScript("dump " + path("no/such/folder/tree.json") + "\nwait 0.2\nkey 5\n");
+    const CliResult r = run({"--script", script, "--trace", path("trace.jsonl")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("line 1: cannot write the dump"), std::string::npos) << r.err;
+    EXPECT_TRUE(anyContains(lines(path("trace.jsonl")), "Key with keycode 5 released"));
+}
+
+TEST_F(HeadlessCli, BackKeyOnTheTitleEndsTheRun) {
+    const std::string script = writeScript("key 6\nwait 1\nkey 5\n");
+    const CliResult r = run({"--script", script, "--trace", path("trace.jsonl")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("line 2: the game has ended"), std::string::npos) << r.err;
+    EXPECT_FALSE(anyContains(lines(path("trace.jsonl")), "Key with keycode 5 released"));
+}
+
+TEST_F(HeadlessCli, ShotWritesAPictureOrSaysPicturesNeedTheRenderer) {
+    const std::string script = writeScript("wait 0.1\nshot " + path("title.png") + "\n");
+    const CliResult r = run({"--script", script});
+    if (BELVIA_CLI_HAS_GL) {
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string png = read(path("title.png"));
+        ASSERT_GT(png.size(), 8u);
+        EXPECT_EQ(png.substr(1, 3), "PNG");
+    } else {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("pictures need the GLES2 renderer"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(HeadlessCli, AnUnwritablePictureIsReported) {
+    const std::string script =
+        writeScript("shot " + path("no/such/folder/title.png") + "\nwait 0.1\n");
+    const CliResult r = run({"--script", script});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("line 1: shot"), std::string::npos) << r.err;
+}
+
+}  // namespace

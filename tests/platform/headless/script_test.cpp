@@ -1,0 +1,108 @@
+// Scripts of scripted runs: every command, comments, and a clear message naming the first bad line.
+#include "platform/headless/script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+using headless::parseScript;
+using headless::Script;
+using Op = headless::ScriptCommand::Op;
+
+Script parse(const std::string& text) {
+    std::istringstream in(text);
+    return parseScript(in);
+}
+
+TEST(ScriptParse, ReadsEveryCommandWithItsValuesAndLine) {
+    const Script script = parse(
+        "# a whole session\n"
+        "wait 0.4\n"
+        "\n"
+        "tap 384 300   # the play button\n"
+        "down 1 2\n"
+        "move 3.5 -4\n"
+        "up 5 6\n"
+        "drag 10 20 30 40 7\n"
+        "key 6\n"
+        "background\n"
+        "\tforeground\n"
+        "shot out/title shot.png\n"
+        "dump tree.json\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    ASSERT_EQ(script.commands.size(), 11u);
+    const auto& c = script.commands;
+    EXPECT_EQ(c[0].op, Op::Wait);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 0.4);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].op, Op::Tap);
+    EXPECT_EQ(c[1].numbers, (std::vector<float>{384, 300}));
+    EXPECT_EQ(c[1].line, 4);
+    EXPECT_EQ(c[3].numbers, (std::vector<float>{3.5f, -4}));
+    EXPECT_EQ(c[5].op, Op::Drag);
+    EXPECT_EQ(c[5].numbers, (std::vector<float>{10, 20, 30, 40}));
+    EXPECT_EQ(c[5].count, 7);
+    EXPECT_EQ(c[6].op, Op::Key);
+    EXPECT_EQ(c[6].count, 6);
+    EXPECT_EQ(c[7].op, Op::Background);
+    EXPECT_EQ(c[8].op, Op::Foreground);
+    EXPECT_EQ(c[9].op, Op::Shot);
+    EXPECT_EQ(c[9].path, "out/title shot.png");
+    EXPECT_EQ(c[10].op, Op::Dump);
+    EXPECT_EQ(c[10].path, "tree.json");
+}
+
+struct BadLine {
+    const char* line;
+    const char* message;  // what follows "line 3: "
+};
+
+class ScriptBadLine : public testing::TestWithParam<BadLine> {};
+
+// The bad line sits on line 3 after two good ones: the message names it and nothing is kept.
+TEST_P(ScriptBadLine, StopsWithTheLineNumberAndWhatIsWrong) {
+    const Script script = parse(std::string("wait 1\ntap 1 2\n") + GetParam().line + "\nwait 2\n");
+    EXPECT_FALSE(script.ok());
+    EXPECT_EQ(script.error, std::string("line 3: ") + GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptBadLine,
+    testing::Values(
+        BadLine{"tapp 1 2", "unknown command 'tapp'"},
+        BadLine{"tap 1", "tap needs 2 values (X Y), got 1"},
+        BadLine{"tap 1 2 3", "tap needs 2 values (X Y), got 3"},
+        BadLine{"move 1 y", "'y' is not a number"}, BadLine{"up nan 2", "'nan' is not a number"},
+        BadLine{"down 1e999 2", "'1e999' is not a number"},
+        BadLine{"drag 1 2 3 4", "drag needs 5 values (drag X1 Y1 X2 Y2 N), got 4"},
+        BadLine{"drag 1 2 3 4 0", "drag needs a whole number of moves of 1 or more, got '0'"},
+        BadLine{"drag 1 2 3 4 2.5", "drag needs a whole number of moves of 1 or more, got '2.5'"},
+        BadLine{"wait", "wait needs one time in seconds (wait S)"},
+        BadLine{"wait -1", "wait cannot go back in time (-1 s)"},
+        BadLine{"wait soon", "'soon' is not a number of seconds"},
+        BadLine{"wait inf", "'inf' is not a number of seconds"},
+        BadLine{"wait 1e12", "wait of 1e12 s is too long"},
+        BadLine{"key", "key needs one key code (key CODE, 6 is back)"},
+        BadLine{"key back", "'back' is not a whole key code"},
+        BadLine{"background now", "background takes nothing after it"},
+        BadLine{"shot", "shot needs a file name (shot FILE.png)"},
+        BadLine{"shot title.jpg", "shot writes .png files: 'title.jpg'"},
+        BadLine{"dump tree.txt", "dump writes .json files: 'tree.txt'"},
+        BadLine{"dump # nothing", "dump needs a file name (dump FILE.json)"}));
+
+TEST(ScriptParse, OnlyCommentsAndBlanksIsAnEmptyGoodScript) {
+    const Script script = parse("# nothing to do\n\n   \t\n# still nothing");
+    EXPECT_TRUE(script.ok());
+    EXPECT_TRUE(script.commands.empty());
+}
+
+TEST(ScriptParse, WindowsLineEndingsAreAccepted) {
+    const Script script = parse("tap 1 2\r\nshot a.png\r\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    EXPECT_EQ(script.commands[1].path, "a.png");
+}
+
+}  // namespace
