@@ -1,0 +1,200 @@
+// The dress-up room: the full figure, the category column, the item lists and the finish.
+#include "dressup/dress_up.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/shared_state.h"
+#include "screens/setting_panel.h"
+#include "tests/makeup/wardrobe_fixture.h"
+
+namespace {
+
+std::string use(const std::string& prefix, int n) {
+    return prefix + "Use_" + std::to_string(n) + ".png";
+}
+
+class DressUpTest : public WardrobeFixture {
+  protected:
+    struct Row {
+        int c;
+        std::int32_t* slot;
+        engine::Sprite* DressUp::*layer;
+        bool optional;
+        engine::Vec2 firstStar;  // (0, 0): the layer's own position
+        engine::Vec2 secondStar;
+    };
+    static const Row* rows() {
+        static const Row table[] = {
+            {1, &selected_hair, &DressUp::hair, false, {397.976654f, 882.391663f}, {}},
+            {2,
+             &selected_earing,
+             &DressUp::earrings,
+             true,
+             {363.034027f, 808.513f},
+             {434.915955f, 808.513f}},
+            {3, &selected_neckless, &DressUp::necklace, true, {395.979919f, 735.632751f}, {}},
+            {4, &selected_bracelet, &DressUp::bracelet, true, {265.194733f, 506.009827f}, {}},
+            {5, &selected_dress, &DressUp::dress, false, {392.984833f, 576.893433f}, {}},
+            {6, &selected_socks, &DressUp::socks, true, {}, {}},
+            {7, &selected_shose, &DressUp::shoes, true, {}, {}},
+        };
+        return table;
+    }
+};
+
+TEST_F(DressUpTest, FirstVisitWearsTheDefaultsAndDocksThePanelRight) {
+    DressUp* screen = open<DressUp>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(isLeftSide);
+    EXPECT_EQ(host().findAll<SettingPanel>().size(), 1u);
+    EXPECT_EQ(screen->hair->file(), "DressUp_Hair_Use_0.png");
+    EXPECT_EQ(screen->lensLeft->file(), "DressUp_Lence_Use_0.png");
+    EXPECT_EQ(screen->lensRight->file(), "DressUp_Lence_Use_0.png");
+    EXPECT_EQ(screen->eyeLash->file(), "DressUp_EyeLash_Use_0.png");
+    EXPECT_EQ(screen->dress->file(), "DressUp_Dress_Use_0.png");
+    EXPECT_TRUE(screen->dress->isVisible());
+    for (engine::Sprite* layer :
+         {screen->eyeShadow, screen->blush, screen->lips, screen->earrings, screen->hat,
+          screen->necklace, screen->bracelet, screen->socks, screen->shoes}) {
+        EXPECT_FALSE(layer->isVisible()) << layer->file();
+    }
+    EXPECT_FLOAT_EQ(screen->eyeWhite->scaleX(), 1.05f);
+    EXPECT_FLOAT_EQ(screen->itemPanel->position().x, 968);
+}
+
+TEST_F(DressUpTest, EveryCategoryChangesItsLayerAndBurstsAtItsSpots) {
+    for (int k = 0; k < 7; ++k) {
+        const Row& row = rows()[k];
+        SCOPED_TRACE(row.c);
+        resetSharedState();
+        DressUp* screen = open<DressUp>();
+        ASSERT_NE(screen, nullptr);
+        engine::Sprite* layer = screen->*row.layer;
+        pressCategory(screen, row.c);
+        host().clearEvents();
+        pressItem(screen, 7);
+        EXPECT_EQ(*row.slot, 7);
+        host().frames(29);
+        EXPECT_LT(distance(screen->flyingItem[row.c]->position(), layer->position()), 30);
+        EXPECT_NE(layer->file(), use(screen->categoryPrefix[row.c], 7));
+        host().frames(2);
+
+        EXPECT_EQ(layer->file(), use(screen->categoryPrefix[row.c], 7));
+        EXPECT_TRUE(layer->isVisible());
+        EXPECT_EQ(host().countEffect("Change_Sound.mp3"), 1);
+        const engine::Vec2 first = row.firstStar.x != 0 ? row.firstStar : layer->position();
+        EXPECT_EQ(screen->itemStars1->position(), first);
+        EXPECT_TRUE(screen->itemStars1->isEmitting());
+        if (row.secondStar.x != 0) {
+            EXPECT_EQ(screen->itemStars2->position(), row.secondStar);
+            EXPECT_TRUE(screen->itemStars2->isEmitting());
+        } else {
+            EXPECT_FALSE(screen->itemStars2->isEmitting());
+        }
+    }
+}
+
+TEST_F(DressUpTest, TakingOffShowsTheDefaultDressOrHidesTheLayerAtOnce) {
+    for (int k = 0; k < 7; ++k) {
+        const Row& row = rows()[k];
+        SCOPED_TRACE(row.c);
+        resetSharedState();
+        DressUp* screen = open<DressUp>();
+        ASSERT_NE(screen, nullptr);
+        chooseItem(screen, row.c, 3);
+        host().clearEvents();
+        pressItem(screen, 3);
+        EXPECT_EQ(*row.slot, 0);
+        engine::Sprite* layer = screen->*row.layer;
+        if (row.optional) {
+            EXPECT_FALSE(layer->isVisible());
+        } else {
+            EXPECT_EQ(layer->file(), use(screen->categoryPrefix[row.c], 0));
+        }
+        host().advance(0.6);
+        EXPECT_EQ(host().countEffect("Change_Sound.mp3"), 0);
+    }
+}
+
+TEST_F(DressUpTest, TheFirstCategoryPressSlidesThePanelFromBeyondTheRightEdge) {
+    DressUp* screen = open<DressUp>();
+    ASSERT_NE(screen, nullptr);
+    host().tapNode(screen->categoryButton[5]);
+    host().advance(0.25);
+    EXPECT_FALSE(screen->itemScroll[5]->isVisible());
+    host().advance(0.3);
+    EXPECT_EQ(screen->itemPanel->position(), engine::Vec2(768, 412));
+    EXPECT_TRUE(screen->itemScroll[5]->isVisible());
+    EXPECT_FLOAT_EQ(screen->downArrow->scale(), 1);
+    EXPECT_EQ(screen->itemScroll[5]->position(), engine::Vec2(768, 412));
+    EXPECT_EQ(screen->listArrowMenu->position(), engine::Vec2(700, 412));
+}
+
+TEST_F(DressUpTest, CategoryButtonsStayFiveUnitsApartAtEveryWindowSize) {
+    for (float factor : {1.0f, 2.0f}) {
+        SCOPED_TRACE(factor);
+        useDesignSize({768 * factor, 1024 * factor});
+        DressUp* screen = open<DressUp>();
+        ASSERT_NE(screen, nullptr);
+        for (int i = 1; i < 7; ++i) {
+            const engine::Rect upper = screen->categoryButton[i]->boundingBox();
+            const engine::Rect lower = screen->categoryButton[i + 1]->boundingBox();
+            EXPECT_NEAR(upper.minY() - lower.maxY(), 5, 1e-3) << i;
+        }
+        EXPECT_FLOAT_EQ(screen->categoryButton[1]->scale(), factor);
+        EXPECT_EQ(screen->categoryMenu->position(), engine::Vec2(70 * factor, 452 * factor));
+    }
+}
+
+TEST_F(DressUpTest, ThumbnailsOfDifferentHeightsStackWithoutGaps) {
+    const int heights[11] = {0, 150, 90, 120, 60, 200, 100, 130, 95, 110, 140};
+    int sum = 0;
+    for (int i = 1; i <= 10; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "DressUp_Dress_Th_%d.png", i);
+        forcePicture(name, 120, heights[i]);
+        sum += heights[i] + 5;
+    }
+    DressUp* screen = open<DressUp>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FLOAT_EQ(screen->itemScroll[5]->innerContainerSize().height, static_cast<float>(sum));
+    EXPECT_FLOAT_EQ(screen->itemMenu[5]->position().y, sum / 2.0f - 50);
+    for (int i = 1; i < 10; ++i) {
+        const float between =
+            screen->itemButton[5][i]->position().y - screen->itemButton[5][i + 1]->position().y;
+        EXPECT_FLOAT_EQ(between, (heights[i] + heights[i + 1]) / 2.0f) << i;
+    }
+}
+
+TEST_F(DressUpTest, TheFinishBurstsOnceAfterTheSeventhCategory) {
+    DressUp* screen = open<DressUp>();
+    ASSERT_NE(screen, nullptr);
+    for (int c = 1; c <= 6; ++c) chooseItem(screen, c, 2);
+    host().advance(0.5);
+    EXPECT_FALSE(screen->levelComplete);
+    pressCategory(screen, 7);
+    pressItem(screen, 2);
+    host().advance(0.35);
+    EXPECT_FALSE(screen->finishStars->isEmitting());
+    host().advance(0.1);
+    EXPECT_TRUE(screen->levelComplete);
+    EXPECT_TRUE(screen->finishStars->isEmitting());
+
+    screen->finishStars->stopSystem();
+    host().advance(0.2);
+    chooseItem(screen, 1, 8);
+    host().advance(1.0);
+    EXPECT_FALSE(screen->finishStars->isEmitting());
+}
+
+TEST_F(DressUpTest, BackKeyLeavesForTheChooser) {
+    ASSERT_NE(open<DressUp>(), nullptr);
+    host().clearEvents();
+    host().backKey();
+    ASSERT_EQ(host().sceneChanges().size(), 1u);
+    EXPECT_EQ(host().sceneChanges().front().screen, "LevelScreen");
+    EXPECT_EQ(host().sceneChanges().front().transition, engine::Transition::SlideInFromTop);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// What the makeup and dress-up suites share: a headless stage with the built assets, stand-in
+// pictures where an asset is missing, and presses made as a finger would make them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/math/geometry.h"
+#include "engine/stage/director.h"
+#include "makeup/wardrobe_screen.h"
+#include "platform/headless/headless_host.h"
+
+class WardrobeFixture : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    headless::HeadlessHost& host() { return *host_; }
+
+    // A new screen of type T as the running scene (its first frame run), or nullptr.
+    template <class T>
+    T* open() {
+        ensureView();
+        host_->runScene(T::createScene());
+        host_->frames(1);
+        return host_->screenAs<T>();
+    }
+    // A view whose design size is `design`, so that the scale factors are design / (768, 1024).
+    void useDesignSize(engine::Size design);
+
+    // Adds a plain picture of this size under this name when the asset folder lacks it, so the
+    // panels have real boxes to tap before the art exists.
+    static void standInPicture(const std::string& file, int width, int height);
+    // Replaces (or adds) a picture of exactly this size, whatever the asset folder holds.
+    static void forcePicture(const std::string& file, int width, int height);
+    // Stand-ins for every thumbnail, category icon and arrow of both screens.
+    static void standInPanelPictures();
+
+    // True when a touch at the node's centre is taken by that very node.
+    bool takesTouch(const engine::Node* node) const;
+    // Steps the makeup bar (or nothing, for the fixed dress-up column) until category c's button
+    // is in view, then taps it and lets the panel and the list settle.
+    void pressCategory(WardrobeScreen* screen, int c);
+    // Scrolls the shown list until thumbnail n is in view, taps it; no time passes afterwards.
+    void pressItem(WardrobeScreen* screen, int n);
+    // Category c, then item n, then the flight's landing.
+    void chooseItem(WardrobeScreen* screen, int c, int n);
+
+    static float distance(engine::Vec2 a, engine::Vec2 b) { return (a - b).length(); }
+
+    std::unique_ptr<headless::HeadlessHost> host_;
+
+  private:
+    void ensureView();
+    void tapArrowUntilInView(WardrobeScreen* screen, const engine::Node* target, bool bar);
+};
