@@ -9,12 +9,6 @@ void Action::start(Node* target) { target_ = target; }
 
 namespace detail {
 
-float advanceAction(Action& action, float dt) {
-    if (auto* timed = dynamic_cast<TimedAction*>(&action)) return timed->advance(dt);
-    action.step(dt);
-    return 0;
-}
-
 IntervalAction::IntervalAction(float seconds) : duration_(std::max(0.0f, seconds)) {}
 
 void IntervalAction::start(Node* target) {

@@ -1,34 +1,38 @@
 // Actions made of actions: one after another, all at once, and over and over.
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/actions/timed_action.h"
 
 namespace engine {
 namespace {
 
-using detail::advanceAction;
+using detail::Part;
 using detail::TimedAction;
 
-std::vector<ActionPtr> cloneAll(const std::vector<ActionPtr>& parts) {
+std::vector<ActionPtr> cloneAll(const std::vector<Part>& parts) {
     std::vector<ActionPtr> copies;
     copies.reserve(parts.size());
-    for (const auto& part : parts) copies.push_back(part->clone());
+    for (const auto& part : parts) copies.push_back(part.action().clone());
     return copies;
 }
 
 // Drops null parts so a composite never has to check.
-std::vector<ActionPtr> withoutNulls(std::vector<ActionPtr> parts) {
-    std::erase_if(parts, [](const ActionPtr& part) { return part == nullptr; });
+std::vector<Part> toParts(std::vector<ActionPtr> actions) {
+    std::vector<Part> parts;
+    parts.reserve(actions.size());
+    for (auto& action : actions)
+        if (action) parts.emplace_back(std::move(action));
     return parts;
 }
 
 class Sequence : public TimedAction {
 public:
-    explicit Sequence(std::vector<ActionPtr> parts) : parts_(withoutNulls(std::move(parts))) {}
+    explicit Sequence(std::vector<ActionPtr> parts) : parts_(toParts(std::move(parts))) {}
     float duration() const override {
         float total = 0;
-        for (const auto& part : parts_) total += part->duration();
+        for (const auto& part : parts_) total += part.action().duration();
         return total;
     }
     std::unique_ptr<Action> clone() const override {
@@ -44,13 +48,13 @@ public:
     float advance(float dt) override {
         float left = dt;
         while (index_ < parts_.size()) {
-            Action& part = *parts_[index_];
+            Part& part = parts_[index_];
             if (!partStarted_) {
-                part.start(target_);
+                part.action().start(target_);
                 partStarted_ = true;
             }
-            left = advanceAction(part, left);
-            if (halted() || !part.isDone()) return 0;
+            left = part.advance(left);
+            if (halted() || !part.action().isDone()) return 0;
             ++index_;
             partStarted_ = false;
         }
@@ -59,17 +63,17 @@ public:
     }
 
 private:
-    std::vector<ActionPtr> parts_;
+    std::vector<Part> parts_;
     std::size_t index_ = 0;
     bool partStarted_ = false;
 };
 
 class Spawn : public TimedAction {
 public:
-    explicit Spawn(std::vector<ActionPtr> parts) : parts_(withoutNulls(std::move(parts))) {}
+    explicit Spawn(std::vector<ActionPtr> parts) : parts_(toParts(std::move(parts))) {}
     float duration() const override {
         float longest = 0;
-        for (const auto& part : parts_) longest = std::max(longest, part->duration());
+        for (const auto& part : parts_) longest = std::max(longest, part.action().duration());
         return longest;
     }
     std::unique_ptr<Action> clone() const override {
@@ -78,17 +82,17 @@ public:
     void start(Node* target) override {
         Action::start(target);
         done_ = false;
-        for (auto& part : parts_) part->start(target);
+        for (auto& part : parts_) part.action().start(target);
     }
     // The unused time is that of the part that finished last, i.e. the smallest of this tick's.
     float advance(float dt) override {
         float left = dt;
         bool allDone = true;
         for (auto& part : parts_) {
-            if (part->isDone()) continue;
-            left = std::min(left, advanceAction(*part, dt));
+            if (part.action().isDone()) continue;
+            left = std::min(left, part.advance(dt));
             if (halted()) return 0;
-            if (!part->isDone()) allDone = false;
+            if (!part.action().isDone()) allDone = false;
         }
         if (!allDone) return 0;
         done_ = true;
@@ -96,7 +100,7 @@ public:
     }
 
 private:
-    std::vector<ActionPtr> parts_;
+    std::vector<Part> parts_;
 };
 
 class RepeatForever : public TimedAction {
@@ -116,8 +120,8 @@ public:
         if (!current_) return 0;
         float left = dt;
         for (int rounds = 0; rounds < kMaxRoundsPerTick; ++rounds) {
-            left = advanceAction(*current_, left);
-            if (halted() || !current_->isDone()) return 0;
+            left = current_->advance(left);
+            if (halted() || !current_->action().isDone()) return 0;
             restart();
             if (left <= 0 || pattern_->duration() <= 0) return 0;
         }
@@ -128,11 +132,11 @@ private:
     static constexpr int kMaxRoundsPerTick = 1000;
     void restart() {
         if (!pattern_) return;
-        current_ = pattern_->clone();
-        current_->start(target_);
+        current_.emplace(pattern_->clone());
+        current_->action().start(target_);
     }
     ActionPtr pattern_;
-    ActionPtr current_;
+    std::optional<Part> current_;
 };
 
 }  // namespace

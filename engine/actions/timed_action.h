@@ -22,8 +22,23 @@ protected:
     bool done_ = false;
 };
 
-// Advances any action and returns the unused time (0 for actions that cannot say).
-float advanceAction(Action& action, float dt);
+// A part of a composite action, with its leftover-reporting side looked up once.
+class Part {
+public:
+    explicit Part(ActionPtr action)
+        : action_(std::move(action)), timed_(dynamic_cast<TimedAction*>(action_.get())) {}
+    Action& action() const { return *action_; }
+    // Advances the part; returns the unused time (0 for actions that cannot say).
+    float advance(float dt) {
+        if (timed_) return timed_->advance(dt);
+        action_->step(dt);
+        return 0;
+    }
+
+private:
+    ActionPtr action_;
+    TimedAction* timed_;
+};
 
 // Base of actions that change a node over a duration: apply(t) with t in [0, 1]; apply(1) must set
 // the exact end value.

@@ -22,33 +22,43 @@ struct ActionManager::Impl {
     };
     std::vector<std::unique_ptr<Entry>> entries;
     std::unordered_map<const Node*, std::vector<Entry*>> byTarget;
+    static constexpr std::size_t kSweepAtLeast = 32;
     int updating = 0;
-    bool anyDead = false;
+    std::size_t deadCount = 0;
 
     void kill(Entry& entry) {
         if (entry.dead) return;
         entry.dead = true;
-        anyDead = true;
-        if (updating == 0) sweep();
+        ++deadCount;
+        if (updating == 0) sweepIfCrowded();
     }
 
     // Dead entries leave the lists before they are destroyed, so an action whose destruction
     // reaches back into the manager (a callback capturing a node) finds it consistent.
+    // Outside an update dead ones are swept only once they are as many as the live ones, so
+    // destroying a tree of n nodes costs O(n), not one pass over every action per node.
+    void sweepIfCrowded() {
+        if (deadCount >= kSweepAtLeast && deadCount * 2 >= entries.size()) sweep();
+    }
+
     void sweep() {
-        if (!anyDead) return;
-        anyDead = false;
+        if (deadCount == 0) return;
+        deadCount = 0;
         std::vector<std::unique_ptr<Entry>> graveyard;
-        auto firstDead = std::stable_partition(entries.begin(), entries.end(),
-                                               [](const auto& entry) { return !entry->dead; });
-        for (auto it = firstDead; it != entries.end(); ++it) {
-            auto found = byTarget.find((*it)->target);
+        std::size_t kept = 0;
+        for (auto& entry : entries) {
+            if (!entry->dead) {
+                entries[kept++] = std::move(entry);
+                continue;
+            }
+            auto found = byTarget.find(entry->target);
             if (found != byTarget.end()) {
-                std::erase(found->second, it->get());
+                std::erase(found->second, entry.get());
                 if (found->second.empty()) byTarget.erase(found);
             }
-            graveyard.push_back(std::move(*it));
+            graveyard.push_back(std::move(entry));
         }
-        entries.erase(firstDead, entries.end());
+        entries.resize(kept);
         graveyard.clear();
     }
 };
@@ -103,7 +113,7 @@ void ActionManager::removeAllFor(Node* target) {
     ++impl_->updating;  // one sweep at the end, not one per entry
     for (Impl::Entry* entry : found->second) impl_->kill(*entry);
     --impl_->updating;
-    if (impl_->updating == 0) impl_->sweep();
+    if (impl_->updating == 0) impl_->sweepIfCrowded();
 }
 
 int ActionManager::countFor(const Node* target) const {

@@ -26,24 +26,35 @@ struct Scheduler::Impl {
         bool dead = false;
     };
     std::vector<std::unique_ptr<Timer>> timers;
+    static constexpr std::size_t kSweepAtLeast = 32;
     int updating = 0;
-    bool anyDead = false;
+    std::size_t deadCount = 0;
 
     void kill(Timer& timer) {
         if (timer.dead) return;
         timer.dead = true;
-        anyDead = true;
-        if (updating == 0) sweep();
+        ++deadCount;
+        if (updating == 0) sweepIfCrowded();
+    }
+
+    // Outside an update dead ones are swept only once they are as many as the live ones, so
+    // destroying a tree of n nodes costs O(n), not one pass over every timer per node.
+    void sweepIfCrowded() {
+        if (deadCount >= kSweepAtLeast && deadCount * 2 >= timers.size()) sweep();
     }
 
     void sweep() {
-        if (!anyDead) return;
-        anyDead = false;
+        if (deadCount == 0) return;
+        deadCount = 0;
         std::vector<std::unique_ptr<Timer>> graveyard;
-        auto firstDead = std::stable_partition(timers.begin(), timers.end(),
-                                               [](const auto& timer) { return !timer->dead; });
-        std::move(firstDead, timers.end(), std::back_inserter(graveyard));
-        timers.erase(firstDead, timers.end());
+        std::size_t kept = 0;
+        for (auto& timer : timers) {
+            if (timer->dead)
+                graveyard.push_back(std::move(timer));
+            else
+                timers[kept++] = std::move(timer);
+        }
+        timers.resize(kept);
         graveyard.clear();
     }
 
@@ -82,7 +93,7 @@ void Scheduler::unscheduleAllFor(Node* target) {
     for (auto& timer : impl_->timers)
         if (timer->target == target) impl_->kill(*timer);
     --impl_->updating;
-    if (impl_->updating == 0) impl_->sweep();
+    if (impl_->updating == 0) impl_->sweepIfCrowded();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
