@@ -201,6 +201,11 @@ int runHeadless(int argc, char** argv) {
     }
 
     std::ifstream in(options.script);
+    if (std::error_code ec; std::filesystem::is_directory(options.script, ec)) {
+        std::fprintf(stderr, "belvia --headless: cannot read the script '%s': it is a folder\n",
+                     options.script.c_str());
+        return kUsageError;
+    }
     if (!in) {
         std::fprintf(stderr, "belvia --headless: cannot read the script '%s': %s\n",
                      options.script.c_str(), std::strerror(errno));

@@ -45,7 +45,8 @@ struct HostOptions {
     std::uint64_t seed = 1;         // for the game's one random source
     std::string assetRoot;          // empty: the asset folder of this build
     std::string writablePath;       // empty: a fresh temporary folder, removed with the host
-    std::string hostClassName;      // empty: the host bridge answers to every class name
+    std::string hostClassName;      // empty: the game's AppActivityClassName after bootGame(), else
+                                    // the host bridge answers to every class name
     std::set<std::string> missingHostMethods;  // host methods whose lookup fails
     engine::Renderer* renderer = nullptr;  // not owned; nullptr: a recording renderer (no pixels)
     bool echoLog = false;                  // also print each log line to stderr

@@ -119,6 +119,7 @@ TEST_F(HeadlessCli, BadCommandLinesExitWithUsage) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{}, "--script FILE is required"},
         {{"--script", path("missing.txt")}, "cannot read the script"},
+        {{"--script", dir_.string()}, "cannot read the script"},
         {{"--script", script, "--frame", "0x960"}, "--frame wants WIDTHxHEIGHT"},
         {{"--script", script, "--frame", "640"}, "--frame wants WIDTHxHEIGHT"},
         {{"--script", script, "--seed", "-3"}, "--seed wants a whole number"},

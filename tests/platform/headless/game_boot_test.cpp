@@ -2,7 +2,9 @@
 // is a fresh launch.
 #include <gtest/gtest.h>
 
+#include "app/demo_class.h"
 #include "app/shared_state.h"
+#include "engine/host/host_bridge.h"
 #include "platform/headless/headless_host.h"
 #include "screens/main_screen.h"
 
@@ -54,6 +56,18 @@ TEST(HeadlessGame, BackgroundAndForegroundGoThroughTheGamesHandlers) {
     host.foreground();
     EXPECT_TRUE(host.director().isAnimating());
     EXPECT_FALSE(host.audio().musicPaused());
+}
+
+TEST(HeadlessGame, TheHostAnswersForTheGamesActivityClassOnly) {
+    HeadlessHost host;
+    ASSERT_TRUE(host.bootGame());
+    engine::StaticMethodInfo info;
+    EXPECT_FALSE(
+        host.hostBridge().getStaticMethodInfo(info, "other/Activity", "Show_MoreApps", "()V"));
+    ASSERT_TRUE(
+        host.hostBridge().getStaticMethodInfo(info, AppActivityClassName, "Show_MoreApps", "()V"));
+    host.hostBridge().deleteLocalRef(info);
+    EXPECT_EQ(host.hostBridge().outstandingRefs(), 0);
 }
 
 }  // namespace
