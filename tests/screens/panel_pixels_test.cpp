@@ -25,14 +25,24 @@ std::string readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// One GL context for the whole process, kept to the end: tearing Mesa down and up again per test
+// costs time and leaves driver allocations behind that LeakSanitizer cannot name.
+headless::OffscreenRenderer* sharedRenderer(std::string& why) {
+    static std::string reason;
+    static headless::OffscreenRenderer* renderer =
+        headless::OffscreenRenderer::create({768, 1024}, &reason).release();
+    why = reason;
+    return renderer;
+}
+
 class PanelPixelsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string why;
-        renderer_ = headless::OffscreenRenderer::create({768, 1024}, &why);
+        renderer_ = sharedRenderer(why);
         if (!renderer_) GTEST_SKIP() << "no offscreen GL: " << why;
-        host_ = std::make_unique<headless::HeadlessHost>(
-            headless::HostOptions{.renderer = renderer_.get()});
+        host_ =
+            std::make_unique<headless::HeadlessHost>(headless::HostOptions{.renderer = renderer_});
         installMenuPictures();
 
         isLeftSide = true;
@@ -60,7 +70,7 @@ class PanelPixelsTest : public ::testing::Test {
         return pixels.size() > i + 2 && pixels[i] > 200 && pixels[i + 1] < 60 && pixels[i + 2] < 60;
     }
 
-    std::unique_ptr<headless::OffscreenRenderer> renderer_;
+    headless::OffscreenRenderer* renderer_ = nullptr;
     std::unique_ptr<headless::HeadlessHost> host_;
     SettingPanel* panel_ = nullptr;
 };
