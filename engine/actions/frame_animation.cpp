@@ -13,10 +13,9 @@ class Animate : public detail::IntervalAction {
 public:
     Animate(std::vector<std::string> frames, float secondsPerFrame)
         : IntervalAction(secondsPerFrame * static_cast<float>(frames.size())),
-          frames_(std::move(frames)) {}
+          frames_(std::move(frames)), secondsPerFrame_(secondsPerFrame) {}
     std::unique_ptr<Action> clone() const override {
-        float perFrame = frames_.empty() ? 0 : duration() / static_cast<float>(frames_.size());
-        return std::make_unique<Animate>(frames_, perFrame);
+        return std::make_unique<Animate>(frames_, secondsPerFrame_);
     }
 
 protected:
@@ -39,6 +38,7 @@ protected:
 
 private:
     std::vector<std::string> frames_;
+    float secondsPerFrame_;
     Sprite* sprite_ = nullptr;
     int shown_ = -1;
 };

@@ -144,6 +144,23 @@ TEST_F(ActionTiming, LongJumpLandsExactlyWhereItBegan) {
 
 using Composition = Stage;
 
+TEST_F(Composition, TitleWiggleAndHopEndUprightInPlaceAfterTwoSeconds) {
+    Node* title = addNode();
+    title->setRotation(0);
+    title->runAction(spawn(sequence(rotateTo(0.5f, -10), rotateTo(1.0f, 10), rotateTo(0.5f, 0)),
+                           sequence(jumpBy(2.0f, {0, 0}, 20, 4))));
+    ticks(30);
+    EXPECT_NEAR(title->rotation(), -10, 1e-3f);
+    ticks(30);
+    EXPECT_NEAR(title->rotation(), 0, 1e-3f);
+    ticks(59);
+    EXPECT_EQ(title->numberOfRunningActions(), 1);
+    ticks(1);
+    EXPECT_EQ(title->numberOfRunningActions(), 0);
+    EXPECT_EQ(title->rotation(), 0);
+    EXPECT_EQ(title->position(), Vec2(100, 200));
+}
+
 TEST_F(Composition, SequenceRunsPartsInTurnEachFromWhereThePreviousEnded) {
     Node* node = addNode();
     node->runAction(sequence(moveTo(0.1f, {0, 0}), moveBy(0.1f, {0, 60})));

@@ -134,6 +134,25 @@ TEST_F(ActionLife, ReplacingTheSceneFromACallbackFreezesTheRest) {
     EXPECT_LE(timerCalls, 1);
 }
 
+TEST_F(ActionLife, NodesMadeAfterOthersDiedStartClean) {
+    // Stopped work is swept lazily; a new node (perhaps at a dead one's address) must not see it.
+    for (int round = 0; round < 50; ++round) {
+        Node* doomed = addNode();
+        bool ran = false;
+        doomed->runAction(sequence(delay(0.05f), callFunc([&ran] { ran = true; })));
+        doomed->scheduleOnce([&ran](float) { ran = true; }, 0.05f, "k");
+        doomed->removeFromParent();
+        Node* fresh = addNode();
+        EXPECT_EQ(fresh->numberOfRunningActions(), 0);
+        EXPECT_FALSE(fresh->isScheduled("k"));
+        fresh->runAction(moveBy(0.05f, {5, 0}));
+        ticks(3);
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(fresh->position(), Vec2(105, 200));
+        fresh->removeFromParent();
+    }
+}
+
 TEST_F(ActionLife, StopAllForgetsWaitingActions) {
     auto off = Node::create();
     off->runAction(moveBy(1, {1, 0}));
