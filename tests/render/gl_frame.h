@@ -20,7 +20,7 @@ namespace render_test {
 constexpr engine::Size kDesign{768, 1024};
 
 class GlFrame : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 384;
     static constexpr int kHeight = 512;
 

@@ -70,7 +70,8 @@ class RendererBlending : public GlFrame, public ::testing::WithParamInterface<Bl
 
 TEST_P(RendererBlending, ComposesOverWhatIsThereAndLeavesTheFrameOpaque) {
     const BlendCase& c = GetParam();
-    const engine::Texture picture = makeTexture(1, 1, c.overTexels.empty() ? std::vector<Color4B>{kWhite} : c.overTexels);
+    const engine::Texture picture =
+        makeTexture(1, 1, c.overTexels.empty() ? std::vector<Color4B>{kWhite} : c.overTexels);
     DrawList list;
     addRect(list, Rect(0, 0, 768, 1024), c.under);
     addRect(list, Rect(0, 0, 768, 1024), c.overTint, c.overTexels.empty() ? nullptr : &picture,
@@ -82,16 +83,36 @@ TEST_P(RendererBlending, ComposesOverWhatIsThereAndLeavesTheFrameOpaque) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RendererBlending,
     ::testing::Values(
-        BlendCase{"HalfTransparentSolid", kBlue, {255, 0, 0, 128}, {}, BlendMode::Alpha,
+        BlendCase{"HalfTransparentSolid",
+                  kBlue,
+                  {255, 0, 0, 128},
+                  {},
+                  BlendMode::Alpha,
                   {128, 0, 127, 255}},
-        BlendCase{"TintTimesPicture", kBlack, {255, 255, 255, 255}, {{200, 100, 50, 255}},
-                  BlendMode::Alpha, {200, 100, 50, 255}},
-        BlendCase{"TransparentTexelLeavesTheBackground", kBlue, kWhite, {{255, 0, 0, 0}},
-                  BlendMode::Alpha, kBlue},
-        BlendCase{"HalfTransparentTexelUnderHalfOpacity", kBlack, {255, 255, 255, 128},
-                  {{255, 255, 255, 128}}, BlendMode::Alpha, {64, 64, 64, 255}},
+        BlendCase{"TintTimesPicture",
+                  kBlack,
+                  {255, 255, 255, 255},
+                  {{200, 100, 50, 255}},
+                  BlendMode::Alpha,
+                  {200, 100, 50, 255}},
+        BlendCase{"TransparentTexelLeavesTheBackground",
+                  kBlue,
+                  kWhite,
+                  {{255, 0, 0, 0}},
+                  BlendMode::Alpha,
+                  kBlue},
+        BlendCase{"HalfTransparentTexelUnderHalfOpacity",
+                  kBlack,
+                  {255, 255, 255, 128},
+                  {{255, 255, 255, 128}},
+                  BlendMode::Alpha,
+                  {64, 64, 64, 255}},
         BlendCase{"AdditiveAddsLight", kRed, kGreen, {}, BlendMode::Additive, {255, 255, 0, 255}},
-        BlendCase{"AdditiveScalesByAlpha", kBlack, {0, 0, 255, 128}, {}, BlendMode::Additive,
+        BlendCase{"AdditiveScalesByAlpha",
+                  kBlack,
+                  {0, 0, 255, 128},
+                  {},
+                  BlendMode::Additive,
                   {0, 0, 128, 255}}),
     [](const ::testing::TestParamInfo<BlendCase>& param) { return param.param.name; });
 
@@ -117,7 +138,8 @@ TEST_F(RendererPixels, OneDrawCallPerBatchEvenPastTheSixteenBitIndexLimit) {
     const engine::Texture a = makeTexture(1, 1, {kRed}, "a.png");
     const engine::Texture b = makeTexture(1, 1, {kGreen}, "b.png");
     DrawList mixed;
-    for (int i = 0; i < 10; ++i) addRect(mixed, Rect(i * 20.0f, 0, 10, 10), kWhite, i % 2 ? &a : &b);
+    for (int i = 0; i < 10; ++i)
+        addRect(mixed, Rect(i * 20.0f, 0, 10, 10), kWhite, i % 2 ? &a : &b);
     render(mixed);
     EXPECT_EQ(renderer_->lastDrawCalls(), 10);
 
@@ -156,7 +178,8 @@ TEST_F(RendererPixels, TextureIsReuploadedForAnotherContextAndBack) {
 TEST_F(RendererPixels, BrokenPictureIsSkippedAndReportedOnce) {
     engine::Texture broken = makeTexture(4, 4, {kRed}, "broken.png");  // 4 of 64 bytes
     std::vector<std::string> lines;
-    auto previous = engine::setLogSink([&](const engine::LogRecord& r) { lines.push_back(r.text); });
+    auto previous =
+        engine::setLogSink([&](const engine::LogRecord& r) { lines.push_back(r.text); });
     DrawList list;
     addRect(list, Rect(0, 0, 100, 100), kWhite, &broken);
     addRect(list, Rect(200, 200, 100, 100), kBlue);
@@ -170,14 +193,14 @@ TEST_F(RendererPixels, BrokenPictureIsSkippedAndReportedOnce) {
 }
 
 class RendererCapture : public GlFrame {
-protected:
+  protected:
     std::string path(const char* name) const { return ::testing::TempDir() + name; }
 };
 
 TEST_F(RendererCapture, WritesAnOpaquePngOfTheFrameSizeTopRowFirst) {
     DrawList list;
-    addRect(list, Rect(0, 1000, 768, 24), kRed);              // a red band along the top
-    addRect(list, Rect(0, 0, 768, 500), {0, 255, 0, 100});    // translucent: still opaque
+    addRect(list, Rect(0, 1000, 768, 24), kRed);            // a red band along the top
+    addRect(list, Rect(0, 0, 768, 500), {0, 255, 0, 100});  // translucent: still opaque
     render(list);
     const std::string file = path("belvia_capture.png");
     std::remove(file.c_str());

@@ -20,8 +20,7 @@ using engine::Color4B;
 using engine::Vec2;
 
 // A picture of one colour (or two halves, left and right) in the process-wide cache.
-std::string picture(const std::string& name, int width, int height, Color4B left,
-                    Color4B right) {
+std::string picture(const std::string& name, int width, int height, Color4B left, Color4B right) {
     std::vector<std::uint8_t> rgba;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -45,7 +44,7 @@ std::unique_ptr<engine::Sprite> fullScreen(Color4B color, const std::string& nam
 }
 
 class ScenePixels : public GlFrame {
-protected:
+  protected:
     void SetUp() override {
         GlFrame::SetUp();
         auto view = std::make_unique<engine::GLView>("belvia", engine::Size(kWidth, kHeight));
@@ -92,10 +91,12 @@ TEST_F(ScenePixels, RotatedScaledHalfTransparentSpriteLandsWhereItsNodeSays) {
     EXPECT_TRUE(near(at(centre.x + 20, centre.y + 60), kBlue));
     EXPECT_TRUE(near(at(centre.x - 20, centre.y - 60), kBlue));
     // The node's own idea of its corners agrees with the pixels.
-    EXPECT_TRUE(near(at(drawn->convertToWorldSpace(Vec2(6, 6)).x,
-                        drawn->convertToWorldSpace(Vec2(6, 6)).y), redOverBlue));
-    EXPECT_TRUE(near(at(drawn->convertToWorldSpace(Vec2(74, 34)).x,
-                        drawn->convertToWorldSpace(Vec2(74, 34)).y), greenOverBlue));
+    EXPECT_TRUE(
+        near(at(drawn->convertToWorldSpace(Vec2(6, 6)).x, drawn->convertToWorldSpace(Vec2(6, 6)).y),
+             redOverBlue));
+    EXPECT_TRUE(near(
+        at(drawn->convertToWorldSpace(Vec2(74, 34)).x, drawn->convertToWorldSpace(Vec2(74, 34)).y),
+        greenOverBlue));
     // 240 x 30 design units at half scale, give or take the edges.
     EXPECT_NEAR(countNot(kBlue), 120 * 15, 150);
 }
@@ -169,7 +170,8 @@ TEST_F(ScenePixels, ManySpritesOfOnePictureAreOneDrawCall) {
     const std::string other = picture("rt_other_dot.png", kRed);
     for (int i = 0; i < 300; ++i) {
         auto sprite = engine::Sprite::create(dot);
-        sprite->setPosition(static_cast<float>(i % 30) * 25 + 10, static_cast<float>(i / 30) * 90 + 10);
+        sprite->setPosition(static_cast<float>(i % 30) * 25 + 10,
+                            static_cast<float>(i / 30) * 90 + 10);
         sprite->setRotation(static_cast<float>(i));
         scene->addChild(std::move(sprite));
     }

@@ -20,7 +20,7 @@
 namespace engine {
 
 class Gles2Renderer : public Renderer {
-public:
+  public:
     // A renderer for the current context; nullptr (logged) when the shaders do not build.
     static std::unique_ptr<Gles2Renderer> create();
     ~Gles2Renderer() override;
@@ -45,7 +45,7 @@ public:
     int lastDrawCalls() const { return drawCalls_; }
     std::size_t uploadedTextures() const { return textures_.uploadedCount(); }
 
-private:
+  private:
     Gles2Renderer() = default;
     bool init();
     void drawQuads(GLuint texture, std::size_t firstVertex, std::size_t quadCount);

@@ -63,7 +63,8 @@ GLuint compile(GLenum type, const char* source) {
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
         logEngineWarning("GLES2: %s shader does not compile: %s",
-                         type == GL_VERTEX_SHADER ? "vertex" : "fragment", shaderLog(shader).c_str());
+                         type == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                         shaderLog(shader).c_str());
         glDeleteShader(shader);
         return 0;
     }

@@ -11,7 +11,7 @@ namespace engine::gles2 {
 enum AttributeSlot : GLuint { kPositionSlot = 0, kTexCoordSlot = 1, kColorSlot = 2 };
 
 class SpriteProgram {
-public:
+  public:
     SpriteProgram() = default;
     ~SpriteProgram();
     SpriteProgram(const SpriteProgram&) = delete;
@@ -23,7 +23,7 @@ public:
     void use(float designWidth, float designHeight) const;
     bool valid() const { return program_ != 0; }
 
-private:
+  private:
     GLuint program_ = 0;
     GLint transformUniform_ = -1;
     GLint samplerUniform_ = -1;

@@ -25,7 +25,8 @@ std::vector<std::uint8_t> premultiplied(const std::vector<std::uint8_t>& rgba, s
     for (std::size_t i = 0; i < bytes; i += 4) {
         const unsigned a = out[i + 3];
         if (a == 255) continue;
-        for (std::size_t c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
+        for (std::size_t c = 0; c < 3; ++c)
+            out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
     }
     return out;
 }
@@ -61,9 +62,8 @@ GLuint TextureStore::nameFor(const Texture* texture) {
 }
 
 GLuint TextureStore::upload(const Texture& texture, GLuint reuse) {
-    const std::size_t bytes =
-        static_cast<std::size_t>(texture.width > 0 ? texture.width : 0) *
-        static_cast<std::size_t>(texture.height > 0 ? texture.height : 0) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(texture.width > 0 ? texture.width : 0) *
+                              static_cast<std::size_t>(texture.height > 0 ? texture.height : 0) * 4;
     const char* problem = nullptr;
     if (!texture.valid()) {
         problem = "has no pixels";

@@ -17,7 +17,7 @@ struct Texture;
 namespace engine::gles2 {
 
 class TextureStore {
-public:
+  public:
     TextureStore() = default;
     // Deletes every GL texture it made; the context must still be current.
     ~TextureStore();
@@ -31,7 +31,7 @@ public:
     GLuint nameFor(const Texture* texture);
     std::size_t uploadedCount() const { return names_.size(); }
 
-private:
+  private:
     GLuint upload(const Texture& texture, GLuint reuse);
 
     GLuint white_ = 0;

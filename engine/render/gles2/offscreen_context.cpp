@@ -74,13 +74,11 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
     }
     // Without EGL_PBUFFER_BIT the surfaceless platform matches no config at all. Depth and stencil
     // live in the framebuffer object, not in the config.
-    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-                                       EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                                       EGL_RED_SIZE, attrs.redBits,
-                                       EGL_GREEN_SIZE, attrs.greenBits,
-                                       EGL_BLUE_SIZE, attrs.blueBits,
-                                       EGL_ALPHA_SIZE, attrs.alphaBits,
-                                       EGL_NONE};
+    const EGLint configAttributes[] = {
+        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
+        EGL_RED_SIZE,     attrs.redBits,   EGL_GREEN_SIZE,      attrs.greenBits,
+        EGL_BLUE_SIZE,    attrs.blueBits,  EGL_ALPHA_SIZE,      attrs.alphaBits,
+        EGL_NONE};
     EGLConfig config = nullptr;
     EGLint found = 0;
     if (!eglChooseConfig(display, configAttributes, &config, 1, &found) || found < 1) {

@@ -15,7 +15,7 @@
 namespace engine {
 
 class OffscreenContext {
-public:
+  public:
     // A current context of width x height pixels; nullptr (logged, with the EGL step that failed)
     // when EGL or the framebuffer cannot be made.
     static std::unique_ptr<OffscreenContext> create(int width, int height,
@@ -35,7 +35,7 @@ public:
     // The GL_RENDERER string (e.g. "llvmpipe ..."), for logs.
     const char* rendererName() const;
 
-private:
+  private:
     OffscreenContext() = default;
     bool makeFramebuffer(const GLContextAttrs& attrs);
 

@@ -1,5 +1,7 @@
 // The desktop's host calls: lookups by class, method and signature, and the services behind
 // "shareImage" and "Show_MoreApps".
+#include "platform/desktop/desktop_host_bridge.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "platform/desktop/desktop_host_bridge.h"
 #include "platform/desktop/desktop_services.h"
 
 namespace {
@@ -30,14 +31,15 @@ std::string slurp(const fs::path& file) {
 }
 
 class DesktopBridge : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = fs::path(::testing::TempDir()) /
                 ("belvia_bridge_" + std::to_string(getpid()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "writable");
-        previous_ = engine::setLogSink([this](const engine::LogRecord& r) { lines_.push_back(r.text); });
+        previous_ =
+            engine::setLogSink([this](const engine::LogRecord& r) { lines_.push_back(r.text); });
     }
     void TearDown() override {
         engine::setLogSink(previous_);
@@ -69,8 +71,8 @@ protected:
 
 TEST_F(DesktopBridge, FindsOnlyItsOwnClassesVoidMethods) {
     desktop::DesktopHostBridge bridge(kClass, config());
-    for (const char* method : {"shareImage", "Show_MoreApps", "displayInterstitial", "showAd",
-                               "hideAd"}) {
+    for (const char* method :
+         {"shareImage", "Show_MoreApps", "displayInterstitial", "showAd", "hideAd"}) {
         engine::StaticMethodInfo info;
         EXPECT_TRUE(bridge.getStaticMethodInfo(info, kClass, method, "()V")) << method;
         EXPECT_EQ(info.className, kClass);
@@ -101,7 +103,8 @@ TEST_F(DesktopBridge, ShareImageCopiesTheScreenshotUnderAFreshTimestampedName) {
     ASSERT_TRUE(call(bridge, kClass, "shareImage"));
     ASSERT_TRUE(call(bridge, kClass, "shareImage"));  // same second: a second name, no overwrite
     std::vector<fs::path> saved;
-    for (const auto& entry : fs::directory_iterator(root_ / "Pictures")) saved.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(root_ / "Pictures"))
+        saved.push_back(entry.path());
     ASSERT_EQ(saved.size(), 2u);
     for (const auto& file : saved) {
         EXPECT_EQ(file.filename().string().rfind("belvia-", 0), 0u) << file;
@@ -126,8 +129,8 @@ TEST_F(DesktopBridge, MoreAppsHandsTheAddressToTheOpenerAsOneArgumentWithoutAShe
                           << ".tmp' && mv '" << record.string() << ".tmp' '" << record.string()
                           << "'\n";
     fs::permissions(opener, fs::perms::owner_all);
-    const std::string url = "https://example.org/apps?a=1&b=$(touch${IFS}" +
-                            (root_ / "pwned").string() + ");echo";
+    const std::string url =
+        "https://example.org/apps?a=1&b=$(touch${IFS}" + (root_ / "pwned").string() + ");echo";
     auto services = config();
     services.moreAppsUrl = url;
     services.openerPath = opener.string();
@@ -171,7 +174,8 @@ TEST_F(DesktopBridge, MoreAppsOpensNothingWithoutAWebAddressOrAnOpener) {
 }
 
 TEST(DesktopServices, PicturesFolderFollowsXdg) {
-    const fs::path home = fs::path(::testing::TempDir()) / ("belvia_home_" + std::to_string(getpid()));
+    const fs::path home =
+        fs::path(::testing::TempDir()) / ("belvia_home_" + std::to_string(getpid()));
     fs::remove_all(home);
     fs::create_directories(home / "config");
     setenv("HOME", home.c_str(), 1);

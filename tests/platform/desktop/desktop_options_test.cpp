@@ -1,10 +1,11 @@
 // The desktop command line and the window-to-design mapping.
+#include "platform/desktop/desktop_options.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/desktop/desktop_options.h"
 #include "platform/desktop/sdl_window.h"
 
 namespace {
@@ -12,9 +13,9 @@ namespace {
 using desktop::parseDesktopOptions;
 
 TEST(DesktopOptions, ReadsEveryFlag) {
-    const auto parsed = parseDesktopOptions({"--frame", "640x1136", "--assets", "art",
-                                             "--writable", "out", "--seed", "42", "--more-apps",
-                                             "https://example.org/apps"});
+    const auto parsed =
+        parseDesktopOptions({"--frame", "640x1136", "--assets", "art", "--writable", "out",
+                             "--seed", "42", "--more-apps", "https://example.org/apps"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.frame, engine::Size(640, 1136));
     EXPECT_EQ(parsed.options.assetDir, "art");

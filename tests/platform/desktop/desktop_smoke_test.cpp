@@ -54,7 +54,8 @@ TEST_P(DesktopWindow, ClickIsATouchAndTheBackKeyEndsTheGame) {
     // In the sanitizer build: the window's system libraries (D-Bus, the GL driver SDL unloads on
     // quit) leave allocations no suppression can name. Our own code's leaks are the unit tests'.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":detect_leaks=0").c_str(), 1);
+    setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":detect_leaks=0").c_str(),
+           1);
     const int status = run({"xvfb-run", "-a", "-s", "-screen 0 1024x1280x24", BELVIA_SMOKE_SCRIPT,
                             BELVIA_EXECUTABLE, log, GetParam()});
     const std::string out = slurp(log);

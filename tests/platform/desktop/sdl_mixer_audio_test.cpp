@@ -48,13 +48,14 @@ void writeTone(const fs::path& file, float seconds) {
 }
 
 class MixerAudio : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         assets_ = fs::path(::testing::TempDir()) / ("belvia_audio_" + std::to_string(getpid()));
         fs::create_directories(assets_);
         writeTone(assets_ / "tone.wav", 3.0f);
         engine::fileUtils().setAssetRoot(assets_.string());
-        previous_ = engine::setLogSink([this](const engine::LogRecord& r) { lines_.push_back(r.text); });
+        previous_ =
+            engine::setLogSink([this](const engine::LogRecord& r) { lines_.push_back(r.text); });
     }
     void TearDown() override {
         engine::setLogSink(previous_);

@@ -1,0 +1,243 @@
+// The desktop frame loop and the translation of SDL events into the engine's input and lifecycle.
+#include "platform/desktop/desktop_host.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <system_error>
+#include <utility>
+
+#include "engine/app/application.h"
+#include "engine/base/file_utils.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/node/layer.h"
+#include "engine/stage/director.h"
+#include "engine/stage/event_dispatcher.h"
+#include "engine/stage/gl_view.h"
+#include "platform/desktop/desktop_host_bridge.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/sdl_mixer_audio_player.h"
+#include "platform/desktop/sdl_window.h"
+
+namespace desktop {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+std::string withSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// The writable folder, made if needed; an unusable one is reported and the current folder used.
+std::string prepareWritableFolder(const std::string& asked) {
+    const std::string folder = asked.empty() ? defaultWritableFolder() : asked;
+    std::error_code code;
+    fs::create_directories(folder, code);
+    if (code || !fs::is_directory(folder, code)) {
+        engine::log("Writable folder %s cannot be used (%s); using the current folder",
+                    folder.c_str(), code ? code.message().c_str() : "not a folder");
+        return "./";
+    }
+    return withSeparator(folder);
+}
+
+int keyCodeFor(const SDL_Keysym& key) {
+    // The desktop's ways of saying "back" all become the device back key.
+    if (key.sym == SDLK_ESCAPE || key.sym == SDLK_BACKSPACE || key.sym == SDLK_AC_BACK ||
+        key.scancode == SDL_SCANCODE_AC_BACK) {
+        return engine::kKeyBack;
+    }
+    return static_cast<int>(key.sym);
+}
+
+}  // namespace
+
+std::string defaultWritableFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data != nullptr && data[0] == '/') return std::string(data) + "/belvia";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/belvia";
+    return ".";
+}
+
+// One run's state: what the event handlers need beside the window.
+struct DesktopHost::Loop {
+    engine::Director& director;
+    engine::Application& app;
+    SdlWindow& window;
+    bool quit = false;
+    bool background = false;
+    bool touching = false;
+
+    engine::Touches touchAt(int x, int y) const {
+        const engine::GLView* view = director.openGLView();
+        const engine::Size design = view != nullptr ? view->visibleSize() : window.windowSize();
+        const engine::Vec2 point = windowToDesign({static_cast<float>(x), static_cast<float>(y)},
+                                                  window.windowSize(), design);
+        return {engine::Touch{0, point}};
+    }
+
+    void enterBackground() {
+        if (background) return;
+        background = true;
+        if (touching) {
+            // A finger cannot stay down while the app is away.
+            touching = false;
+            director.eventDispatcher().touchesCancelled({engine::Touch{0, {}}});
+        }
+        app.applicationDidEnterBackground();
+    }
+
+    void enterForeground() {
+        if (!background) return;
+        background = false;
+        app.applicationWillEnterForeground();
+    }
+
+    void handle(const SDL_Event& event) {
+        engine::EventDispatcher& input = director.eventDispatcher();
+        switch (event.type) {
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                enterBackground();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                enterForeground();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        quit = true;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        enterBackground();
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        enterForeground();
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        window.updateDrawableSize();
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT && !touching && !background) {
+                    touching = true;
+                    input.touchesBegan(touchAt(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (touching) input.touchesMoved(touchAt(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && touching) {
+                    touching = false;
+                    input.touchesEnded(touchAt(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_KEYUP:
+                if (!background) input.keyReleased(keyCodeFor(event.key.keysym));
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+DesktopHost::DesktopHost(DesktopHostSetup setup) : setup_(std::move(setup)) {}
+
+DesktopHost::~DesktopHost() = default;
+
+int DesktopHost::run() {
+    SDL_SetMainReady();
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    const DesktopOptions& options = setup_.options;
+
+    const std::string assets =
+        options.assetDir.empty() ? setup_.fallbackAssetDir : options.assetDir;
+    std::error_code code;
+    if (!fs::is_directory(assets, code)) {
+        engine::log("Assets folder %s is missing; pictures and sounds will be missing too",
+                    assets.c_str());
+    }
+    engine::fileUtils().setAssetRoot(assets);
+    const std::string writable = prepareWritableFolder(options.writableDir);
+    engine::fileUtils().setWritablePath(writable);
+    engine::seedRandom(options.seed ? *options.seed : std::random_device{}());
+
+    // Declared first so that it outlives the director, as the director asks.
+    SdlMixerAudioPlayer audio;
+    const char* moreApps = std::getenv("BELVIA_MORE_APPS_URL");
+    DesktopServicesConfig services{
+        writable, picturesFolder(),
+        !options.moreAppsUrl.empty() ? options.moreAppsUrl : (moreApps ? moreApps : ""),
+        findOnPath("xdg-open")};
+    DesktopHostBridge bridge(setup_.activityClassName, services);
+
+    engine::Director director;
+    director.setAudio(&audio);
+    director.setHostBridge(&bridge);
+
+    // The game asks for its view by title; that is when the window opens, with the attributes
+    // the game asked for just before.
+    engine::GLView::setDefaultFrameSize(options.frame);
+    engine::GLView::setFactory([this, frame = options.frame](const std::string& title) {
+        if (!window_) window_ = SdlWindow::open(title, frame, engine::GLView::glContextAttrs());
+        return std::make_unique<engine::GLView>(title, frame);
+    });
+
+    engine::Application* app = setup_.startGame ? setup_.startGame() : nullptr;
+    if (app == nullptr) {
+        engine::log("belvia: the game did not create its application");
+        engine::GLView::setFactory(nullptr);
+        return 1;
+    }
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+    if (!window_) {
+        // The game found a view already there (or made none): open the window for it now.
+        const engine::GLView* view = director.openGLView();
+        window_ = SdlWindow::open(view != nullptr ? view->title() : "belvia", options.frame,
+                                  engine::GLView::glContextAttrs());
+    }
+    engine::GLView::setFactory(nullptr);
+    if (!window_) {
+        engine::log("belvia: no window could be opened (is there a display? try --headless)");
+        return 1;
+    }
+    director.setRenderer(&window_->renderer());
+
+    Loop loop{director, *app, *window_};
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!loop.quit && !director.isEndRequested()) {
+        SDL_Event event;
+        if (loop.background && SDL_WaitEventTimeout(&event, 100) == 1) loop.handle(event);
+        while (SDL_PollEvent(&event) == 1) loop.handle(event);
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const auto elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        director.mainLoop(elapsed);
+        if (director.isAnimating() && !loop.background) window_->present();
+
+        // Without vsync (a virtual display) keep to about 60 frames a second.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    }
+    director.setRenderer(nullptr);
+    return 0;
+}
+
+}  // namespace desktop

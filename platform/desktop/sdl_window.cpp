@@ -1,0 +1,119 @@
+// The SDL2 window, its GLES2 context (with the application's attributes) and the renderer.
+#include "platform/desktop/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+
+namespace desktop {
+namespace {
+
+void requestContext(const engine::GLContextAttrs& attrs) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+engine::Vec2 windowToDesign(engine::Vec2 windowPoint, engine::Size window, engine::Size design) {
+    if (window.width <= 0 || window.height <= 0) return {};
+    return {windowPoint.x * design.width / window.width,
+            (window.height - windowPoint.y) * design.height / window.height};
+}
+
+engine::Size fittedWindowSize(engine::Size frame, engine::Size usable) {
+    if (usable.width <= 0 || usable.height <= 0) return frame;
+    if (frame.width <= usable.width && frame.height <= usable.height) return frame;
+    const float scale = std::min(usable.width / frame.width, usable.height / frame.height);
+    return {std::max(1.0f, std::floor(frame.width * scale)),
+            std::max(1.0f, std::floor(frame.height * scale))};
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, engine::Size frame,
+                                           const engine::GLContextAttrs& attrs) {
+    std::unique_ptr<SdlWindow> self(new SdlWindow());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::log("Window: no video (%s)", SDL_GetError());
+        return nullptr;
+    }
+    self->videoStarted_ = true;
+
+    SDL_Rect usable{};
+    engine::Size shown = frame;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        shown =
+            fittedWindowSize(frame, {static_cast<float>(usable.w), static_cast<float>(usable.h)});
+    }
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    requestContext(attrs);
+    self->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(shown.width), static_cast<int>(shown.height), flags);
+    if (self->window_ != nullptr) self->context_ = SDL_GL_CreateContext(self->window_);
+    if (self->context_ == nullptr) {
+        // Some displays (a 24-bit X server) have no visual with alpha or stencil: the game draws
+        // opaque 2D, so it can do without them.
+        engine::log(
+            "Window: no GLES2 context with RGBA%d%d%d%d depth %d stencil %d (%s); "
+            "trying without alpha, depth and stencil",
+            attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits, attrs.depthBits,
+            attrs.stencilBits, SDL_GetError());
+        if (self->window_ != nullptr) SDL_DestroyWindow(self->window_);
+        engine::GLContextAttrs plain = attrs;
+        plain.alphaBits = plain.depthBits = plain.stencilBits = 0;
+        requestContext(plain);
+        self->window_ =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(shown.width), static_cast<int>(shown.height), flags);
+        if (self->window_ != nullptr) self->context_ = SDL_GL_CreateContext(self->window_);
+    }
+    if (self->window_ == nullptr || self->context_ == nullptr) {
+        engine::log("Window: cannot open a GLES2 window (%s)", SDL_GetError());
+        return nullptr;
+    }
+    // Vsync where the display offers it; the host loop paces itself otherwise.
+    SDL_GL_SetSwapInterval(1);
+    self->renderer_ = engine::Gles2Renderer::create();
+    if (!self->renderer_) {
+        engine::log("Window: the GLES2 renderer cannot start");
+        return nullptr;
+    }
+    self->updateDrawableSize();
+    return self;
+}
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();  // its GL objects go while the context is still there
+    if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::uint32_t SdlWindow::windowId() const { return SDL_GetWindowID(window_); }
+
+void SdlWindow::updateDrawableSize() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    renderer_->setTarget(0, width, height);
+}
+
+engine::Size SdlWindow::windowSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlWindow::present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace desktop

@@ -1,0 +1,53 @@
+// SdlWindow: the game's resizable desktop window with its GLES2 context and renderer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/math/geometry.h"
+#include "engine/render/gles2/gles2_renderer.h"
+#include "engine/stage/gl_view.h"
+
+struct SDL_Window;
+
+namespace desktop {
+
+class SdlWindow {
+  public:
+    // Opens a window titled `title` for a frame of `frame` pixels (shown smaller when the desktop
+    // is smaller, keeping its shape) with a GLES2 context of the given attributes. nullptr, with
+    // the reason logged, when SDL's video, the window or the context cannot be made.
+    static std::unique_ptr<SdlWindow> open(const std::string& title, engine::Size frame,
+                                           const engine::GLContextAttrs& attrs);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    engine::Gles2Renderer& renderer() { return *renderer_; }
+    std::uint32_t windowId() const;
+    // Re-reads the drawable's size in pixels after a resize.
+    void updateDrawableSize();
+    // The window's size in window coordinates (mouse coordinates).
+    engine::Size windowSize() const;
+    // Shows the frame just drawn.
+    void present();
+
+  private:
+    SdlWindow() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool videoStarted_ = false;
+    std::unique_ptr<engine::Gles2Renderer> renderer_;
+};
+
+// A window coordinate (origin top-left, y down) to a design point (origin bottom-left, y up)
+// under the exact-fit stretch of `design` over `window`.
+engine::Vec2 windowToDesign(engine::Vec2 windowPoint, engine::Size window, engine::Size design);
+
+// The window size to open for `frame` on a desktop of `usable` pixels: the frame itself when it
+// fits, else the largest size of the same shape that does.
+engine::Size fittedWindowSize(engine::Size frame, engine::Size usable);
+
+}  // namespace desktop
