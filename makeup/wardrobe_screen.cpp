@@ -79,7 +79,6 @@ void WardrobeScreen::finishInit() {
 void WardrobeScreen::buildCharacter(const LayerPlan* plans, int count) {
     const ScaleFactors f = ScaleFactors::current();
     characterLayer = addChild(engine::Layer::create());
-    characterLayer->init();
 
     for (int k = 0; k < count; ++k) {
         const LayerPlan& plan = plans[k];
