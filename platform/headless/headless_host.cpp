@@ -110,6 +110,7 @@ HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
     // Process-wide state: what a fresh launch on this device would see.
     engine::textureCache().clear();
     engine::seedRandom(options_.seed);
+    engine::fileUtils().setAssetReader({});
     engine::fileUtils().setAssetRoot(options_.assetRoot.empty() ? defaultAssetRoot()
                                                                 : options_.assetRoot);
     if (!options_.writablePath.empty()) {
