@@ -175,4 +175,22 @@ TEST_F(HeadlessCli, AnUnwritablePictureIsReported) {
     EXPECT_NE(r.err.find("line 1: shot"), std::string::npos) << r.err;
 }
 
+// The tour needs the real pictures: buttons and frames take touches by their picture's size.
+TEST_F(HeadlessCli, TourOfTheScreensChangesScenesInOrderAndEnds) {
+    if (!fs::exists(fs::path(BELVIA_TEST_ASSET_DIR) / "Play_button.png"))
+        GTEST_SKIP() << "the game's pictures are not built in " << BELVIA_TEST_ASSET_DIR;
+    const CliResult r = run({"--script", std::string(BELVIA_TEST_SCRIPT_DIR) + "/tour.txt",
+                             "--assets", BELVIA_TEST_ASSET_DIR, "--trace", path("trace.jsonl")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> screens;
+    for (const auto& line : lines(path("trace.jsonl"))) {
+        const auto at = line.find(R"("kind":"scene","screen":")");
+        if (at == std::string::npos) continue;
+        const auto start = at + 25;
+        screens.push_back(line.substr(start, line.find('"', start) - start));
+    }
+    EXPECT_EQ(screens, (std::vector<std::string>{"MainScreen", "LevelScreen", "Spa", "LevelScreen",
+                                                 "MainScreen"}));
+}
+
 }  // namespace
