@@ -60,9 +60,10 @@ class HeadlessHost {
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
     // --- start ------------------------------------------------------------------------------
-    // Launches the real game: shared state reset, the game's entry hook (once per process; later
-    // boots reuse engine::Application::instance()), context attributes, start-up. Returns what
-    // start-up returned (false also when no application exists).
+    // Launches the real game as a fresh launch: shared state reset, the game's entry hook (it
+    // writes its line on every boot and makes the single GameApplication only once per process),
+    // context attributes, start-up. Returns what start-up returned (false also when no
+    // application exists).
     bool bootGame();
     // Launches the given application the same way (tests with an application of their own).
     // Not owned; it must outlive the host.
