@@ -20,10 +20,17 @@ class ActionManager {
 public:
     ActionManager();
     ~ActionManager();
+    // Takes the action for the node (non-null both, else nothing is added); returns it, valid
+    // until it ends or is removed. It starts (reads its start values) on its first advancing tick.
     Action* add(ActionPtr action, Node* target);
+    // Stops one action; unknown or finished actions are ignored.
     void remove(Action* action);
+    // Stops every action of the node (the node's destructor calls this).
     void removeAllFor(Node* target);
+    // Actions of the node started and not finished, waiting ones included.
     int countFor(const Node* target) const;
+    // Advances, in the order they were added, the actions whose node is running and not frozen.
+    // Actions added meanwhile wait for the next update.
     void update(float dt);
 
 private:
@@ -36,12 +43,17 @@ public:
     using Callback = std::function<void(float elapsed)>;
     Scheduler();
     ~Scheduler();
-    // repeat: 0 = forever, 1 = once. interval 0 = every tick. delay: before the first call.
+    // repeat: 0 = forever, 1 = once. interval 0 = every tick. delay: before the first call (when
+    // 0, the first call comes after one interval, or on the next tick for interval 0). A timer fires
+    // at most once per tick; `elapsed` is the time since its previous call (or since it began).
+    // A null target runs always. A non-empty key replaces the target's timer of the same key.
     void schedule(Callback callback, Node* target, const std::string& key, float interval,
                   unsigned repeat, float delay);
     void unschedule(const std::string& key, Node* target);
     void unscheduleAllFor(Node* target);
     bool isScheduled(const std::string& key, const Node* target) const;
+    // Fires the due timers whose node is running and not frozen, in registration order. Timers
+    // added meanwhile wait for the next update; waiting timers do not gather time.
     void update(float dt);
 
 private:
