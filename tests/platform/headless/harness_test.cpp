@@ -2,6 +2,7 @@
 // injected input, background and foreground, the host bridge and the event record.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -231,15 +232,16 @@ TEST(HeadlessFolders, EachHostGetsAFreshWritableFolderRemovedAfterIt) {
 }
 
 TEST(HeadlessFolders, AGivenWritableFolderIsMadeAndKept) {
-    const auto folder = std::filesystem::temp_directory_path() / "belvia-headless-given";
-    std::filesystem::remove_all(folder);
+    std::string scratch = (std::filesystem::temp_directory_path() / "belvia-given-XXXXXX").string();
+    ASSERT_NE(mkdtemp(scratch.data()), nullptr);
+    const std::string folder = scratch + "/data/saves";
     {
-        HeadlessHost host({.assetRoot = "some/assets", .writablePath = folder.string()});
-        EXPECT_EQ(host.writablePath(), folder.string() + "/");
+        HeadlessHost host({.assetRoot = "some/assets", .writablePath = folder});
+        EXPECT_EQ(host.writablePath(), folder + "/");
         EXPECT_EQ(engine::fileUtils().assetRoot(), "some/assets");
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder));
-    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(scratch);
 }
 
 TEST(HeadlessLog, EveryLineIsRecordedAndTheSinkIsGivenBackAfterwards) {
