@@ -1,6 +1,5 @@
 // Render benchmarks: a 768x1024 frame of 300 sprites over 5 pictures drawn offscreen by the GLES2
 // renderer (frame time, draw calls), and the CPU cost of the traversal and batch building alone.
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -103,7 +102,7 @@ void BM_OffscreenFrame(benchmark::State& state) {
         list.clear();
         stage.director.buildFrame(list);
         renderer->drawFrame(list, {768, 1024});
-        glFinish();  // the frame is done only when the (threaded) rasteriser is
+        renderer->finish();  // the frame is done only when the (threaded) rasteriser is
     }
     state.counters["draw_calls"] = renderer->lastDrawCalls();
     state.counters["fps"] =

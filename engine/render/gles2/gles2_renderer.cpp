@@ -184,6 +184,8 @@ void Gles2Renderer::applyClip(const Rect* designClip, Size designSize) {
     glScissor(x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0);
 }
 
+void Gles2Renderer::finish() const { glFinish(); }
+
 std::vector<std::uint8_t> Gles2Renderer::readPixels() const {
     if (!frameDrawn_) return {};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -41,6 +41,8 @@ class Gles2Renderer : public Renderer {
 
     // The last frame's pixels, RGBA, top row first; empty before the first frame.
     std::vector<std::uint8_t> readPixels() const;
+    // Blocks until the GPU has finished every frame drawn so far (timing, benchmarks).
+    void finish() const;
     // Draw calls the last frame made.
     int lastDrawCalls() const { return drawCalls_; }
     std::size_t uploadedTextures() const { return textures_.uploadedCount(); }
