@@ -135,6 +135,31 @@ TEST_F(Particles, MovingTheEmitterLeavesParticlesWhereTheyWereEmitted) {
     EXPECT_TRUE(list.batches().back().texture->valid());
 }
 
+TEST_F(Particles, StoppedBeforeItEntersItWaitsForAReset) {
+    // The screens' pattern: create, add, stop; a tool or a finished step resets it later.
+    ParticleSystem* system = add(steadyEmitter(60, 10, 100));
+    system->stopSystem();
+    ticks(30);
+    EXPECT_EQ(system->particleCount(), 0);
+    system->resetSystem();
+    ticks(30);
+    EXPECT_EQ(system->particleCount(), 30);
+}
+
+TEST_F(Particles, DrawsWithTheDescribedPicture) {
+    textureCache().add("motion_drop.png", 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
+    ParticleDescription d = steadyEmitter(60, 10, 5);
+    d.textureFile = "motion_drop.png";
+    add(d);
+    ticks(3);
+    DrawList list;
+    director_.buildFrame(list);
+    ASSERT_EQ(list.quadCount(), 3u);
+    EXPECT_EQ(list.batches().back().texture, textureCache().get("motion_drop.png").get());
+    EXPECT_EQ(list.batches().back().blend, BlendMode::Alpha);
+    EXPECT_EQ(list.drawCallCount(), 1u) << "one system, one batch";
+}
+
 TEST_F(Particles, ColourAndSizeRunFromStartToFinish) {
     ParticleDescription d = steadyEmitter(60, 1, 1);
     d.startColor = {1, 0, 0, 1};
