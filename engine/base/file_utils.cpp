@@ -1,6 +1,7 @@
 // Asset reading (a folder, or a reader the host installs) and the writable folder.
 #include "engine/base/file_utils.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -17,13 +18,17 @@ void FileUtils::setAssetReader(AssetReader reader) {
     ++generation_;
 }
 
+std::string FileUtils::resolve(const std::string& name) const {
+    if (assetRoot_.empty() || name.front() == '/') return name;
+    return assetRoot_ == "/" ? "/" + name : assetRoot_ + "/" + name;
+}
+
 std::optional<Bytes> FileUtils::readAsset(const std::string& name) const {
     if (name.empty()) return std::nullopt;
     if (reader_) return reader_(name);
-    std::string path = name;
-    if (!assetRoot_.empty() && name.front() != '/') {
-        path = assetRoot_ == "/" ? "/" + name : assetRoot_ + "/" + name;
-    }
+    const std::string path = resolve(name);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -31,7 +36,12 @@ std::optional<Bytes> FileUtils::readAsset(const std::string& name) const {
     return bytes;
 }
 
-bool FileUtils::assetExists(const std::string& name) const { return readAsset(name).has_value(); }
+bool FileUtils::assetExists(const std::string& name) const {
+    if (name.empty()) return false;
+    if (reader_) return reader_(name).has_value();
+    std::error_code error;
+    return std::filesystem::is_regular_file(resolve(name), error);
+}
 
 void FileUtils::setWritablePath(std::string folder) {
     if (folder.empty()) folder = "./";

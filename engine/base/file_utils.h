@@ -12,7 +12,7 @@ namespace engine {
 using Bytes = std::vector<std::uint8_t>;
 
 class FileUtils {
-public:
+  public:
     using AssetReader = std::function<std::optional<Bytes>(const std::string& name)>;
 
     // Assets are read from this folder unless a reader is installed (Android's asset manager).
@@ -30,7 +30,9 @@ public:
     void setWritablePath(std::string folder);
     const std::string& writablePath() const { return writablePath_; }
 
-private:
+  private:
+    std::string resolve(const std::string& name) const;  // the path of an asset in the folder
+
     std::string assetRoot_;
     std::string writablePath_ = "./";
     AssetReader reader_;

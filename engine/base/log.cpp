@@ -10,10 +10,14 @@ namespace {
 
 const char* priorityName(LogPriority p) {
     switch (p) {
-        case LogPriority::Debug: return "D";
-        case LogPriority::Info: return "I";
-        case LogPriority::Warning: return "W";
-        case LogPriority::Error: return "E";
+        case LogPriority::Debug:
+            return "D";
+        case LogPriority::Info:
+            return "I";
+        case LogPriority::Warning:
+            return "W";
+        case LogPriority::Error:
+            return "E";
     }
     return "?";
 }

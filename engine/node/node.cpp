@@ -133,7 +133,9 @@ void Node::setLocalZOrder(int z) {
     if (parent_) parent_->orderDirty_ = true;
 }
 
-void Node::setOpacity(int opacity) { opacity_ = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
+void Node::setOpacity(int opacity) {
+    opacity_ = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+}
 
 void Node::setContentSize(Size size) { contentSize_ = size; }
 
@@ -157,9 +159,7 @@ AffineTransform Node::nodeToWorldTransform() const {
 
 AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
 
-Rect Node::boundingBox() const {
-    return nodeToParentTransform().apply(Rect(Vec2(), contentSize_));
-}
+Rect Node::boundingBox() const { return nodeToParentTransform().apply(Rect(Vec2(), contentSize_)); }
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
     return worldToNodeTransform().apply(worldPoint);

@@ -19,8 +19,8 @@ void Sprite::setTexture(const std::string& file) {
     file_ = file;
     texture_ = file.empty() ? nullptr : textureCache().get(file);
     if (texture_ && texture_->valid()) {
-        setContentSize(Size(static_cast<float>(texture_->width),
-                            static_cast<float>(texture_->height)));
+        setContentSize(
+            Size(static_cast<float>(texture_->width), static_cast<float>(texture_->height)));
     } else {
         setContentSize(Size());
     }

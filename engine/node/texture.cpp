@@ -45,14 +45,15 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
         logEngineWarning("missing picture \"%s\"", file.c_str());
         return nullptr;
     }
-    if (bytes->empty() || bytes->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    if (bytes->empty() ||
+        bytes->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         state.failed.insert(file);
         logEngineWarning("cannot decode picture \"%s\": empty or oversized file", file.c_str());
         return nullptr;
     }
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h,
-                                            &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &channels, 4);
     if (!pixels || w <= 0 || h <= 0) {
         state.failed.insert(file);
         logEngineWarning("cannot decode picture \"%s\": %s", file.c_str(),

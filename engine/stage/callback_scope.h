@@ -13,7 +13,7 @@ class Node;
 
 // Marks a stretch in which engine callbacks run (a tick, an input event, a capture callback).
 class CallbackScope {
-public:
+  public:
     CallbackScope();
     ~CallbackScope();
     CallbackScope(const CallbackScope&) = delete;

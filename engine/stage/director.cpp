@@ -24,9 +24,12 @@ constexpr double kTickSlack = 1e-6;
 
 const char* transitionName(Transition t) {
     switch (t) {
-        case Transition::None: return "none";
-        case Transition::SlideInFromTop: return "from-top";
-        case Transition::SlideInFromBottom: return "from-bottom";
+        case Transition::None:
+            return "none";
+        case Transition::SlideInFromTop:
+            return "from-top";
+        case Transition::SlideInFromBottom:
+            return "from-bottom";
     }
     return "none";
 }
@@ -106,11 +109,10 @@ Director* Director::current() { return g_current; }
 
 void Director::setOpenGLView(std::unique_ptr<GLView> view) { view_ = std::move(view); }
 
-Size Director::winSize() const {
-    return view_ ? view_->visibleSize() : GLView::defaultFrameSize();
-}
+Size Director::winSize() const { return view_ ? view_->visibleSize() : GLView::defaultFrameSize(); }
 
-// --- scenes ---------------------------------------------------------------------------------------
+// --- scenes
+// ---------------------------------------------------------------------------------------
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
     if (!scene) {
@@ -168,13 +170,13 @@ void Director::setSceneObserver(std::function<void(const SceneChange&)> observer
     impl_->observer = std::move(observer);
 }
 
-// --- loop -----------------------------------------------------------------------------------------
+// --- loop
+// -----------------------------------------------------------------------------------------
 
 void Director::mainLoop(float elapsedSeconds) {
     if (!impl_->animating) return;
-    const float dt = std::isfinite(elapsedSeconds)
-                         ? std::clamp(elapsedSeconds, 0.0f, kMaxFrameSeconds)
-                         : 0.0f;
+    const float dt =
+        std::isfinite(elapsedSeconds) ? std::clamp(elapsedSeconds, 0.0f, kMaxFrameSeconds) : 0.0f;
     impl_->carried += dt;
     int due = 0;
     while (impl_->carried + kTickSlack >= kTickSeconds) {
@@ -260,7 +262,8 @@ void Director::captureScreen(CaptureCallback callback, const std::string& path) 
     impl_->captures.emplace_back(std::move(callback), path);
 }
 
-// --- services -------------------------------------------------------------------------------------
+// --- services
+// -------------------------------------------------------------------------------------
 
 Scheduler& Director::scheduler() { return impl_->scheduler; }
 ActionManager& Director::actionManager() { return impl_->actions; }

@@ -57,7 +57,8 @@ void forEachInDrawOrder(Node* node, F&& f, bool skipHidden) {
     if (skipHidden && !node->isVisible()) return;
     const std::vector<Node*> kids = node->children();
     std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) forEachInDrawOrder(kids[i], f, skipHidden);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
+        forEachInDrawOrder(kids[i], f, skipHidden);
     f(node);
     for (; i < kids.size(); ++i) forEachInDrawOrder(kids[i], f, skipHidden);
 }
@@ -93,7 +94,8 @@ struct EventDispatcher::Impl {
         forEachInDrawOrder(
             d->runningScene(),
             [&](Node* n) {
-                if (auto* view = dynamic_cast<ScrollView*>(n); view && dragsAt(view, p)) found = view;
+                if (auto* view = dynamic_cast<ScrollView*>(n); view && dragsAt(view, p))
+                    found = view;
             },
             true);
         return found;

@@ -17,7 +17,8 @@ ViewDefaults& defaults() {
 
 }  // namespace
 
-GLView::GLView(std::string title, Size frameSize) : title_(std::move(title)), frameSize_(frameSize) {}
+GLView::GLView(std::string title, Size frameSize)
+    : title_(std::move(title)), frameSize_(frameSize) {}
 
 std::unique_ptr<GLView> GLView::createWithTitle(const std::string& title) {
     if (defaults().factory) {

@@ -21,8 +21,8 @@ std::unique_ptr<ImageButton> ImageButton::create(const std::string& normalFile,
     // The size comes from the normal picture; a missing one leaves a button that takes no touch.
     const Texture* sizing = button->normal_ ? button->normal_.get() : nullptr;
     if (sizing && sizing->valid()) {
-        button->setContentSize(Size(static_cast<float>(sizing->width),
-                                    static_cast<float>(sizing->height)));
+        button->setContentSize(
+            Size(static_cast<float>(sizing->width), static_cast<float>(sizing->height)));
     }
     return button;
 }

@@ -20,9 +20,7 @@ std::unique_ptr<Menu> Menu::create(std::vector<std::unique_ptr<ImageButton>> ite
     return menu;
 }
 
-ImageButton* Menu::addItem(std::unique_ptr<ImageButton> item) {
-    return addChild(std::move(item));
-}
+ImageButton* Menu::addItem(std::unique_ptr<ImageButton> item) { return addChild(std::move(item)); }
 
 std::vector<ImageButton*> Menu::items() const {
     std::vector<ImageButton*> result;

@@ -12,7 +12,7 @@ namespace {
 
 // A move that slows down towards its end (the "attenuated" scroll).
 class EaseOutMove : public Action {
-public:
+  public:
     EaseOutMove(float seconds, Vec2 end) : seconds_(seconds), end_(end) {}
     void start(Node* target) override {
         Action::start(target);
@@ -31,7 +31,7 @@ public:
         return std::make_unique<EaseOutMove>(seconds_, end_);
     }
 
-private:
+  private:
     float seconds_;
     Vec2 end_;
     Vec2 from_;
@@ -164,7 +164,34 @@ void ScrollView::visit(DrawList& list, const AffineTransform& parentToWorld,
     draw(list, toWorld, drawn);
     list.pushClip(toWorld.apply(Rect(Vec2(), viewSize())));
     for (Node* child : children()) child->visit(list, toWorld, drawn);
+    if (scrollBar_) drawScrollBars(list, toWorld, drawn);
     list.popClip();
+}
+
+void ScrollView::drawScrollBars(DrawList& list, const AffineTransform& toWorld,
+                                float opacity) const {
+    constexpr float kThickness = 6, kMargin = 2;
+    const Size view = viewSize();
+    const Size inner = innerContainerSize();
+    const Vec2 at = container_->position();
+    const auto alpha = static_cast<std::uint8_t>(std::lround(120 * opacity));
+    if (alpha == 0) return;
+    const Color4B grey{80, 80, 80, alpha};
+    // A bar as long as the visible share of the content, where the visible part lies in it.
+    if (direction_ != Direction::Horizontal && inner.height > view.height) {
+        const float length = view.height * view.height / inner.height;
+        const float shownFromBottom = -at.y / (inner.height - view.height);
+        const float y = std::clamp(shownFromBottom, 0.0f, 1.0f) * (view.height - length);
+        const auto place = AffineTransform::translation(view.width - kThickness - kMargin, y);
+        list.addSprite(nullptr, place.then(toWorld), Size(kThickness, length), grey);
+    }
+    if (direction_ != Direction::Vertical && inner.width > view.width) {
+        const float length = view.width * view.width / inner.width;
+        const float shownFromLeft = -at.x / (inner.width - view.width);
+        const float x = std::clamp(shownFromLeft, 0.0f, 1.0f) * (view.width - length);
+        const auto place = AffineTransform::translation(x, kMargin);
+        list.addSprite(nullptr, place.then(toWorld), Size(length, kThickness), grey);
+    }
 }
 
 void ScrollView::draw(DrawList& list, const AffineTransform& nodeToWorld, float opacity) const {

@@ -15,7 +15,7 @@
 namespace engine {
 
 class ScrollView : public Node {
-public:
+  public:
     enum class Direction { Vertical, Horizontal, Both };
 
     static std::unique_ptr<ScrollView> create(Size viewSize);
@@ -27,6 +27,7 @@ public:
     // A solid background drawn behind the content; opacity 0 leaves it transparent.
     void setBackgroundColor(Color4B color) { background_ = color; }
     Color4B backgroundColor() const { return background_; }
+    // A thin bar along the edge showing where the view lies in the content (on by default).
     void setScrollBarEnabled(bool enabled) { scrollBar_ = enabled; }
     bool isScrollBarEnabled() const { return scrollBar_; }
     void setDirection(Direction direction) { direction_ = direction; }
@@ -70,7 +71,9 @@ public:
                float parentOpacity) const override;
     void draw(DrawList& list, const AffineTransform& nodeToWorld, float opacity) const override;
 
-private:
+  private:
+    void drawScrollBars(DrawList& list, const AffineTransform& toWorld, float opacity) const;
+
     Node* container_ = nullptr;
     Color4B background_{0, 0, 0, 0};
     bool scrollBar_ = true;

@@ -28,7 +28,7 @@ struct TitleScreen : Layer {
 };
 
 class Replacement : public ::testing::Test {
-protected:
+  protected:
     // A scene holding one touch-enabled screen with a 10 x 10 picture at its centre.
     std::unique_ptr<Scene> makeScene(TitleScreen** screenOut = nullptr) {
         tree_test::addPicture("tree_dot.png", 10, 10);
@@ -136,8 +136,8 @@ TEST_F(Replacement, MainLoopClampsTheFrameTimeAndCarriesTheRemainder) {
     const struct {
         float seconds;
         double totalTicks;
-    } frames[] = {{1.0f / 120, 0}, {1.0f / 120, 1}, {1.0f, 3}, {-1.0f, 3}, {1.0f / 60, 4},
-                  {0.025f, 5}, {0.025f, 7}};
+    } frames[] = {{1.0f / 120, 0}, {1.0f / 120, 1}, {1.0f, 3},  {-1.0f, 3},
+                  {1.0f / 60, 4},  {0.025f, 5},     {0.025f, 7}};
     int drawn = 0;
     for (const auto& f : frames) {
         SCOPED_TRACE(f.seconds);
@@ -225,6 +225,4 @@ TEST(GLViewTest, DesignResolutionAndFrameConversion) {
     EXPECT_EQ(GLView::glContextAttrs().depthBits, 24);
 }
 
-TEST(LayerInit, FailsWithoutADirector) {
-    EXPECT_EQ(Layer::create(), nullptr);
-}
+TEST(LayerInit, FailsWithoutADirector) { EXPECT_EQ(Layer::create(), nullptr); }

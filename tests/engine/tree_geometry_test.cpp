@@ -80,7 +80,12 @@ TEST(NodeTransform, BoundingBoxUnderScaleRotationAndAnchor) {
         {"quarter turn clockwise", {0, 0}, {0, 0}, 1, 1, 90, {0, -100, 50, 100}},
         {"quarter turn of a scaled node", {0, 0}, {0.5f, 0.5f}, 2, 1, 90, {-25, -100, 50, 200}},
         {"half turn", {0, 0}, {0, 0}, 1, 1, 180, {-100, -50, 100, 50}},
-        {"45 degrees, centred", {0, 0}, {0.5f, 0.5f}, 1, 1, 45,
+        {"45 degrees, centred",
+         {0, 0},
+         {0.5f, 0.5f},
+         1,
+         1,
+         45,
          {-53.033f, -53.033f, 106.066f, 106.066f}},
     };
     for (const Case& c : cases) {

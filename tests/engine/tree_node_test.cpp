@@ -64,8 +64,8 @@ TEST(NodeTree, DrawOrderFollowsZWithNegativeChildrenBehindTheParent) {
     for (const DrawBatch& b : list.batches()) {
         for (std::size_t q = 0; q < b.quadCount; ++q) drawn.push_back(b.texture);
     }
-    EXPECT_EQ(drawn, (std::vector<const Texture*>{behind->texture(), root->texture(),
-                                                  front2->texture()}));
+    EXPECT_EQ(drawn,
+              (std::vector<const Texture*>{behind->texture(), root->texture(), front2->texture()}));
 }
 
 TEST(NodeTree, OpacityMultipliesDownTheTreeAndIsClamped) {

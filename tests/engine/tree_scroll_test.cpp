@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class ScrollStage : public ::testing::Test {
-protected:
+  protected:
     ScrollView* addView(Size view, Size inner) {
         auto sv = ScrollView::create(view);
         sv->setInnerContainerSize(inner);
@@ -94,10 +94,14 @@ TEST_F(ScrollStage, DrawingIsClippedToTheViewsWorldRectangle) {
     list->setAnchorPoint({1, 0.5f});
     list->setPosition(768, 562);
     list->setBackgroundColor({0, 0, 0, 0});
+    list->setScrollBarEnabled(false);
     list->addToContent(Sprite::create("tree_thumb.png"));
     Node* holder = scene_->addChild(Node::create());
     holder->setPosition(10, 10);
     ScrollView* inner = holder->addChild(ScrollView::create({1000, 20}));
+    inner->setInnerContainerSize({3000, 20});
+    inner->setDirection(ScrollView::Direction::Horizontal);
+    inner->setBackgroundColor({255, 0, 0, 255});
 
     DrawList frame;
     director_.buildFrame(frame);
@@ -110,6 +114,12 @@ TEST_F(ScrollStage, DrawingIsClippedToTheViewsWorldRectangle) {
     EXPECT_EQ(clips[0], list->worldViewRect());
     EXPECT_EQ(clips[1], Rect(10, 10, 1000, 20));
     EXPECT_EQ(inner->worldViewRect(), clips[1]);
-    EXPECT_EQ(frame.quadCount(), 1u);  // the transparent background draws nothing
+    // The thumbnail; the list's transparent background and switched-off bar draw nothing; the
+    // strip draws its red background and its bar: a third of the width, at the left end.
+    ASSERT_EQ(frame.quadCount(), 3u);
+    EXPECT_EQ(frame.vertices()[4].color, (Color4B{255, 0, 0, 255}));
+    const Vertex* bar = &frame.vertices()[8];
+    EXPECT_EQ(bar[0].x, 10);
+    EXPECT_NEAR(bar[1].x - bar[0].x, 1000.0f / 3, 0.01f);
     EXPECT_EQ(frame.batches().back().kind, DrawBatch::Kind::PopClip);
 }

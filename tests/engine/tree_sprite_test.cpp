@@ -18,7 +18,7 @@ namespace {
 
 // An asset folder of its own, with a real PNG and a broken one.
 class SpriteFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("belvia_tree_sprites_" + std::to_string(::getpid()));
@@ -35,7 +35,8 @@ protected:
     }
     void writePng(const std::string& name, int w, int h) {
         std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 4);
-        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i * 7);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<unsigned char>(i * 7);
         ASSERT_NE(stbi_write_png((folder_ / name).c_str(), w, h, 4, pixels.data(), w * 4), 0);
     }
 

@@ -11,9 +11,10 @@ namespace tree_test {
 
 // Records every log line while it lives; restores the previous sink afterwards.
 class LogRecorder {
-public:
+  public:
     LogRecorder() {
-        previous_ = engine::setLogSink([this](const engine::LogRecord& r) { records_.push_back(r); });
+        previous_ =
+            engine::setLogSink([this](const engine::LogRecord& r) { records_.push_back(r); });
     }
     ~LogRecorder() { engine::setLogSink(previous_); }
     const std::vector<engine::LogRecord>& records() const { return records_; }
@@ -23,15 +24,16 @@ public:
         return n;
     }
 
-private:
+  private:
     engine::LogSink previous_;
     std::vector<engine::LogRecord> records_;
 };
 
 // A solid picture of the given size in the texture cache, under `name`.
 inline void addPicture(const std::string& name, int width, int height) {
-    engine::textureCache().add(name, width, height,
-                               std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255));
+    engine::textureCache().add(
+        name, width, height,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255));
 }
 
 }  // namespace tree_test

@@ -29,7 +29,7 @@ struct RecordingLayer : Layer {
 };
 
 class Routing : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
         tree_test::addPicture("tree_button.png", 100, 50);
         tree_test::addPicture("tree_pressed.png", 100, 50);
@@ -79,8 +79,7 @@ TEST_F(Routing, TouchesOffEveryButtonGoToTheLayerAsOneList) {
     input().touchesBegan({{1, {210, 310}}, {2, {10, 10}}, {3, {700, 900}}});
     input().touchesMoved({{1, {211, 310}}, {2, {12, 10}}});
     input().touchesEnded({{1, {211, 310}}, {2, {12, 10}}, {3, {700, 900}}});
-    EXPECT_EQ(screen_->seen,
-              (std::vector<std::string>{"began:2,3", "moved:2", "ended:2,3"}));
+    EXPECT_EQ(screen_->seen, (std::vector<std::string>{"began:2,3", "moved:2", "ended:2,3"}));
     EXPECT_EQ(presses_, 1);
 }
 
@@ -109,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Spoiler{"ScaleZeroInX", [](Routing& r) { r.button_->setScaleX(0); }},
                       Spoiler{"Parked", [](Routing& r) { r.button_->setPosition(1e9f, 1e9f); }},
                       Spoiler{"FrozenMenu", [](Routing& r) { r.menu_->setFrozen(true); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Routing, AButtonOutsideItsScrollViewsVisibleAreaTakesNothing) {
     auto view = ScrollView::create({300, 100});
@@ -120,8 +119,8 @@ TEST_F(Routing, AButtonOutsideItsScrollViewsVisibleAreaTakesNothing) {
     Menu* inner = list->addToContent(Menu::create());
     ImageButton* shown = inner->addItem(ImageButton::create("tree_button.png", "", nullptr));
     ImageButton* clipped = inner->addItem(ImageButton::create("tree_button.png", "", nullptr));
-    shown->setPosition(100, 350);    // world (100, 550): inside the view
-    clipped->setPosition(100, 50);   // world (100, 250): scrolled out of sight
+    shown->setPosition(100, 350);   // world (100, 550): inside the view
+    clipped->setPosition(100, 50);  // world (100, 250): scrolled out of sight
     EXPECT_EQ(input().buttonAt({100, 550}), shown);
     EXPECT_EQ(input().buttonAt({100, 250}), nullptr);
     // The part of a button that sticks out of the view is not touchable either.
@@ -135,7 +134,7 @@ TEST_F(Routing, AButtonOutsideItsScrollViewsVisibleAreaTakesNothing) {
 TEST_F(Routing, TheTopmostButtonInDrawingOrderWins) {
     ImageButton* above = menu_->addItem(ImageButton::create("tree_button.png", "", nullptr));
     above->setPosition(20, 0);
-    EXPECT_EQ(input().buttonAt({230, 300}), above);   // both contain it
+    EXPECT_EQ(input().buttonAt({230, 300}), above);    // both contain it
     EXPECT_EQ(input().buttonAt({160, 300}), button_);  // only the first one
     above->setLocalZOrder(-1);
     EXPECT_EQ(input().buttonAt({230, 300}), button_);
