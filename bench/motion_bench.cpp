@@ -20,9 +20,7 @@ using namespace engine;
 constexpr int kSprites = 1000;
 constexpr const char* kPicture = "bench_dot.png";
 
-void addPicture() {
-    textureCache().add(kPicture, 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
-}
+void addPicture() { textureCache().add(kPicture, 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)); }
 
 // 1,000 sprites under one container, each bobbing for ever like the spa's water drops.
 std::unique_ptr<Node> buildTree() {
@@ -30,15 +28,15 @@ std::unique_ptr<Node> buildTree() {
     for (int i = 0; i < kSprites; ++i) {
         Sprite* sprite = root->addChild(Sprite::create(kPicture));
         sprite->setPosition(static_cast<float>(i % 40) * 19, static_cast<float>(i / 40) * 40);
-        sprite->runAction(repeatForever(sequence(delay(0.1f + 0.001f * static_cast<float>(i % 100)),
-                                                 moveBy(0.3f, {0, -5}), hide(),
-                                                 moveBy(0.3f, {0, 5}), show())));
+        sprite->runAction(
+            repeatForever(sequence(delay(0.1f + 0.001f * static_cast<float>(i % 100)),
+                                   moveBy(0.3f, {0, -5}), hide(), moveBy(0.3f, {0, 5}), show())));
     }
     return root;
 }
 
 class Stage {
-public:
+  public:
     Stage() {
         addPicture();
         auto scene = Scene::create();
@@ -49,7 +47,7 @@ public:
     Scene& scene() { return *scene_; }
     Director& director() { return director_; }
 
-private:
+  private:
     Director director_;
     Scene* scene_ = nullptr;
 };

@@ -28,7 +28,7 @@ std::vector<Part> toParts(std::vector<ActionPtr> actions) {
 }
 
 class Sequence : public TimedAction {
-public:
+  public:
     explicit Sequence(std::vector<ActionPtr> parts) : parts_(toParts(std::move(parts))) {}
     float duration() const override {
         float total = 0;
@@ -62,14 +62,14 @@ public:
         return left;
     }
 
-private:
+  private:
     std::vector<Part> parts_;
     std::size_t index_ = 0;
     bool partStarted_ = false;
 };
 
 class Spawn : public TimedAction {
-public:
+  public:
     explicit Spawn(std::vector<ActionPtr> parts) : parts_(toParts(std::move(parts))) {}
     float duration() const override {
         float longest = 0;
@@ -99,12 +99,12 @@ public:
         return left;
     }
 
-private:
+  private:
     std::vector<Part> parts_;
 };
 
 class RepeatForever : public TimedAction {
-public:
+  public:
     explicit RepeatForever(ActionPtr pattern) : pattern_(std::move(pattern)) {}
     float duration() const override { return std::numeric_limits<float>::infinity(); }
     std::unique_ptr<Action> clone() const override {
@@ -128,7 +128,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     static constexpr int kMaxRoundsPerTick = 1000;
     void restart() {
         if (!pattern_) return;

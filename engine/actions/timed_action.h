@@ -11,20 +11,20 @@ namespace engine::detail {
 inline constexpr double kTimeEpsilon = 1e-4;
 
 class TimedAction : public Action {
-public:
+  public:
     void step(float dt) final { (void)advance(dt); }
     bool isDone() const override { return done_; }
     // Advances by dt; returns the part of dt left over when the action finished in this call
     // (0 while it still runs).
     virtual float advance(float dt) = 0;
 
-protected:
+  protected:
     bool done_ = false;
 };
 
 // A part of a composite action, with its leftover-reporting side looked up once.
 class Part {
-public:
+  public:
     explicit Part(ActionPtr action)
         : action_(std::move(action)), timed_(dynamic_cast<TimedAction*>(action_.get())) {}
     Action& action() const { return *action_; }
@@ -35,7 +35,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     ActionPtr action_;
     TimedAction* timed_;
 };
@@ -43,30 +43,30 @@ private:
 // Base of actions that change a node over a duration: apply(t) with t in [0, 1]; apply(1) must set
 // the exact end value.
 class IntervalAction : public TimedAction {
-public:
+  public:
     explicit IntervalAction(float seconds);
     float duration() const override { return duration_; }
     void start(Node* target) override;
     float advance(float dt) override;
 
-protected:
+  protected:
     // Reads the start values from the target (called by start).
     virtual void begin() {}
     virtual void apply(float t) = 0;
 
-private:
+  private:
     float duration_;
     double elapsed_ = 0;
 };
 
 // Base of actions that act once, on the tick they are reached.
 class InstantAction : public TimedAction {
-public:
+  public:
     float duration() const override { return 0; }
     void start(Node* target) override;
     float advance(float dt) override;
 
-protected:
+  protected:
     virtual void act() = 0;
 };
 

@@ -1,8 +1,9 @@
 // RecordingHostBridge: answers lookups from a list of known methods and keeps what was asked.
+#include "engine/host/host_bridge.h"
+
 #include <cstdint>
 
 #include "engine/base/log.h"
-#include "engine/host/host_bridge.h"
 
 namespace engine {
 

@@ -17,7 +17,7 @@ constexpr int kBlendOne = 1;  // GL_ONE as a destination factor means additive b
 
 struct FloatKey {
     const char* name;
-    float ParticleDescription::* field;
+    float ParticleDescription::*field;
 };
 constexpr FloatKey kFloatKeys[] = {
     {"duration", &ParticleDescription::duration},
@@ -44,7 +44,7 @@ constexpr FloatKey kFloatKeys[] = {
 
 struct ColorKey {
     const char* prefix;
-    Color4F ParticleDescription::* field;
+    Color4F ParticleDescription::*field;
 };
 constexpr ColorKey kColorKeys[] = {
     {"startColor", &ParticleDescription::startColor},
@@ -54,7 +54,7 @@ constexpr ColorKey kColorKeys[] = {
 };
 struct Channel {
     const char* suffix;
-    float Color4F::* field;
+    float Color4F::*field;
 };
 constexpr Channel kChannels[] = {
     {"Red", &Color4F::r}, {"Green", &Color4F::g}, {"Blue", &Color4F::b}, {"Alpha", &Color4F::a}};

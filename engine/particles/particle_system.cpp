@@ -85,8 +85,9 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descri
         std::string error;
         description = parseParticleDescription(std::string(bytes->begin(), bytes->end()), &error);
         if (!description)
-            logEngineWarning("particle description \"%s\" is malformed (%s); the effect shows nothing",
-                             descriptionFile.c_str(), error.c_str());
+            logEngineWarning(
+                "particle description \"%s\" is malformed (%s); the effect shows nothing",
+                descriptionFile.c_str(), error.c_str());
     }
     auto system = std::make_unique<ParticleSystem>(description.value_or(ParticleDescription{}));
     system->file_ = descriptionFile;
@@ -100,7 +101,8 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descri
 ParticleSystem::ParticleSystem(ParticleDescription description)
     : description_(std::move(description)), state_(std::make_unique<State>()) {
     description_.maxParticles = std::max(0, description_.maxParticles);
-    if (!description_.textureFile.empty()) state_->texture = textureCache().get(description_.textureFile);
+    if (!description_.textureFile.empty())
+        state_->texture = textureCache().get(description_.textureFile);
     if (!state_->texture) state_->texture = softDot();
     state_->particles.reserve(static_cast<std::size_t>(std::min(description_.maxParticles, 1000)));
 }
@@ -179,13 +181,15 @@ void ParticleSystem::emit() {
     Particle p;
     p.life = std::max(0.0f, spread(d.lifespan, d.lifespanVariance));
     if (p.life <= 0) return;
-    p.position = position() + Vec2(spread(0, d.sourceVarianceX), spread(0, d.sourceVarianceY)) * scale;
+    p.position =
+        position() + Vec2(spread(0, d.sourceVarianceX), spread(0, d.sourceVarianceY)) * scale;
     const float radians = spread(d.angle, d.angleVariance) * kPi / 180.0f;
     const float speed = spread(d.speed, d.speedVariance) * scale;
     p.velocity = Vec2(std::cos(radians), std::sin(radians)) * speed;
     p.size = std::max(0.0f, spread(d.startSize, d.startSizeVariance)) * scale;
-    const float endSize =
-        d.finishSize < 0 ? p.size : std::max(0.0f, spread(d.finishSize, d.finishSizeVariance)) * scale;
+    const float endSize = d.finishSize < 0
+                              ? p.size
+                              : std::max(0.0f, spread(d.finishSize, d.finishSizeVariance)) * scale;
     p.sizeDelta = (endSize - p.size) / p.life;
     p.color = spreadColor(d.startColor, d.startColorVariance);
     const Color4F end = spreadColor(d.finishColor, d.finishColorVariance);
@@ -206,7 +210,8 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld, fl
         std::fabs(det) > 1e-12f ? local.inverse().then(nodeToWorld)
                                 : (parent() ? parent()->nodeToWorldTransform() : AffineTransform{});
     const BlendMode blend = description_.additive ? BlendMode::Additive : BlendMode::Alpha;
-    static constexpr float kCorners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    static constexpr float kCorners[4][2] = {
+        {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     static constexpr float kUV[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     for (const Particle& p : s.particles) {
         if (p.size <= 0 || p.color.a <= 0) continue;

@@ -16,7 +16,7 @@ struct Tag {
 };
 
 class Reader {
-public:
+  public:
     explicit Reader(const std::string& text) : text_(text) {}
 
     std::optional<std::vector<PlistEntry>> run() {
@@ -40,7 +40,7 @@ public:
 
     const std::string& error() const { return error_; }
 
-private:
+  private:
     bool readEntries(std::vector<PlistEntry>& entries) {
         for (;;) {
             auto tag = nextTag();
@@ -75,14 +75,14 @@ private:
         if (tag.name == "real" || tag.name == "integer") {
             std::string digits;
             if (tag.selfClosing || !readText(tag.name, digits))
-                return tag.selfClosing ? failed(tag.line, "key '" + key + "' has an empty <" +
-                                                              tag.name + ">")
-                                       : false;
+                return tag.selfClosing
+                           ? failed(tag.line, "key '" + key + "' has an empty <" + tag.name + ">")
+                           : false;
             value.type = tag.name == "real" ? PlistValue::Type::Real : PlistValue::Type::Integer;
             return parseNumber(digits, tag, key, value.number);
         }
-        return failed(tag.line, "key '" + key + "' has a value of unsupported type " +
-                                    describe(tag));
+        return failed(tag.line,
+                      "key '" + key + "' has a value of unsupported type " + describe(tag));
     }
 
     bool parseNumber(const std::string& digits, const Tag& tag, const std::string& key,
@@ -182,7 +182,8 @@ private:
                 inside.pop_back();
             }
             std::size_t nameEnd = 0;
-            while (nameEnd < inside.size() && !std::isspace(static_cast<unsigned char>(inside[nameEnd])))
+            while (nameEnd < inside.size() &&
+                   !std::isspace(static_cast<unsigned char>(inside[nameEnd])))
                 ++nameEnd;
             tag.name = inside.substr(0, nameEnd);
             if (tag.name.empty()) {

@@ -119,10 +119,9 @@ void ActionManager::removeAllFor(Node* target) {
 int ActionManager::countFor(const Node* target) const {
     auto found = impl_->byTarget.find(target);
     if (found == impl_->byTarget.end()) return 0;
-    return static_cast<int>(std::count_if(found->second.begin(), found->second.end(),
-                                          [](const Impl::Entry* entry) {
-                                              return !entry->dead && !entry->action->isDone();
-                                          }));
+    return static_cast<int>(std::count_if(
+        found->second.begin(), found->second.end(),
+        [](const Impl::Entry* entry) { return !entry->dead && !entry->action->isDone(); }));
 }
 
 void ActionManager::update(float dt) {

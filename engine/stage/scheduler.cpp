@@ -2,11 +2,12 @@
 //
 // As with actions, cancelled timers are only marked during an update and swept at its end, so a
 // callback may cancel or replace itself while it runs.
+#include "engine/stage/scheduler.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/node/node.h"
-#include "engine/stage/scheduler.h"
 
 namespace engine {
 namespace {

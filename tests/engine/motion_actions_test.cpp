@@ -28,7 +28,8 @@ struct ActionCase {
 float x(const Node& n) { return n.position().x; }
 float y(const Node& n) { return n.position().y; }
 
-// Nodes start at (100, 200), scale 1, rotation 30, opacity 255; every action lasts 0.2 s = 12 ticks.
+// Nodes start at (100, 200), scale 1, rotation 30, opacity 255; each action lasts 12 ticks.
+// clang-format off
 const std::vector<ActionCase>& actionCases() {
     static const std::vector<ActionCase> cases = {
         {"moveTo x", [] { return moveTo(0.2f, {300, 400}); }, x, {{0, 100}, {6, 200}, {12, 300}}},
@@ -60,6 +61,7 @@ const std::vector<ActionCase>& actionCases() {
     };
     return cases;
 }
+// clang-format on
 
 class ActionValues : public Stage, public ::testing::WithParamInterface<ActionCase> {};
 
@@ -200,7 +202,8 @@ TEST_F(Composition, InstantPartsRunOnTheTickTheyAreReached) {
 TEST_F(Composition, CallbackSeesItsOwnActionStillRunning) {
     Node* node = addNode();
     int seen = -1;
-    node->runAction(sequence(delay(0.05f), callFunc([&] { seen = node->numberOfRunningActions(); })));
+    node->runAction(
+        sequence(delay(0.05f), callFunc([&] { seen = node->numberOfRunningActions(); })));
     ticks(3);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(node->numberOfRunningActions(), 0);
@@ -272,7 +275,7 @@ TEST_F(Composition, ClonesAreIndependent) {
 }
 
 class FrameAnimation : public Stage {
-protected:
+  protected:
     FrameAnimation() {
         for (const char* name : {"motion_frame_a.png", "motion_frame_b.png", "motion_frame_c.png"})
             textureCache().add(name, 4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 255));
@@ -284,9 +287,11 @@ TEST_F(FrameAnimation, ShowsEachPictureInTurnAndEndsOnTheLast) {
     sprite->setPosition(10, 20);
     sprite->runAction(
         animate({"motion_frame_a.png", "motion_frame_b.png", "motion_frame_c.png"}, 0.1f));
-    const std::vector<std::pair<int, std::string>> expected = {
-        {1, "motion_frame_a.png"}, {5, "motion_frame_a.png"}, {7, "motion_frame_b.png"},
-        {13, "motion_frame_c.png"}, {18, "motion_frame_c.png"}};
+    const std::vector<std::pair<int, std::string>> expected = {{1, "motion_frame_a.png"},
+                                                               {5, "motion_frame_a.png"},
+                                                               {7, "motion_frame_b.png"},
+                                                               {13, "motion_frame_c.png"},
+                                                               {18, "motion_frame_c.png"}};
     int done = 0;
     for (const auto& [at, file] : expected) {
         ticks(at - done);

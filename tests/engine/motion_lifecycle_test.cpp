@@ -66,8 +66,8 @@ TEST_F(ActionLife, DestroyedNodeNeverRunsItsWorkAgain) {
 TEST_F(ActionLife, NodeRemovedFromItsOwnCallbackStopsTheRestOfTheSequence) {
     Node* node = addNode();
     bool after = false;
-    node->runAction(sequence(callFunc([&] { node->removeFromParent(); }),
-                             callFunc([&] { after = true; })));
+    node->runAction(
+        sequence(callFunc([&] { node->removeFromParent(); }), callFunc([&] { after = true; })));
     ticks(5);
     EXPECT_FALSE(after);
     EXPECT_TRUE(scene_->children().empty());
@@ -77,8 +77,8 @@ TEST_F(ActionLife, ParentDestroyedFromAChildsCallback) {
     Node* parent = addNode();
     Node* child = parent->addChild(Node::create());
     bool after = false;
-    child->runAction(repeatForever(sequence(callFunc([&] { parent->removeFromParent(); }),
-                                            callFunc([&] { after = true; }))));
+    child->runAction(repeatForever(
+        sequence(callFunc([&] { parent->removeFromParent(); }), callFunc([&] { after = true; }))));
     parent->runAction(moveBy(1, {1, 1}));
     ticks(5);
     EXPECT_FALSE(after);
@@ -99,8 +99,8 @@ TEST_F(ActionLife, StoppingOneActionFromItsOwnCallbackLeavesTheOthers) {
     Action* self = nullptr;
     int rounds = 0;
     self = node->runAction(repeatForever(sequence(delay(0.05f), callFunc([&] {
-        if (++rounds == 2) node->stopAction(self);
-    }))));
+                                                      if (++rounds == 2) node->stopAction(self);
+                                                  }))));
     node->runAction(moveBy(0.5f, {30, 0}));
     ticks(30);
     EXPECT_EQ(rounds, 2);
@@ -111,9 +111,9 @@ TEST_F(ActionLife, CallbacksMayStartActionsOnAnyNode) {
     Node* a = addNode();
     Node* b = addNode();
     a->runAction(sequence(delay(0.05f), callFunc([&] {
-        a->runAction(moveBy(0.05f, {30, 0}));
-        b->runAction(moveBy(0.05f, {0, 30}));
-    })));
+                              a->runAction(moveBy(0.05f, {30, 0}));
+                              b->runAction(moveBy(0.05f, {0, 30}));
+                          })));
     ticks(3);
     EXPECT_EQ(a->numberOfRunningActions(), 1) << "the new action counts, the finished one does not";
     EXPECT_EQ(b->numberOfRunningActions(), 1);

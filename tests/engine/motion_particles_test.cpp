@@ -26,7 +26,7 @@ ParticleDescription steadyEmitter(float rate, float lifespan, int maxParticles) 
 }
 
 class Particles : public Stage {
-protected:
+  protected:
     ParticleSystem* add(const ParticleDescription& d) {
         return scene_->addChild(std::make_unique<ParticleSystem>(d));
     }
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 class DescriptionFiles : public Stage {
-protected:
+  protected:
     DescriptionFiles() {
         folder_ = std::filesystem::path(::testing::TempDir()) / "motion_particles";
         std::filesystem::create_directories(folder_);

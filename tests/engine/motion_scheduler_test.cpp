@@ -132,8 +132,8 @@ TEST_F(Timers, ActionsComeFirstThenTimersInRegistrationOrder) {
 TEST_F(Timers, TimersAddedDuringATickStartOnTheNext) {
     Node* node = addNode();
     int inner = 0;
-    node->scheduleOnce(
-        [&](float) { node->schedule([&](float) { ++inner; }, "inner"); }, 0, "outer");
+    node->scheduleOnce([&](float) { node->schedule([&](float) { ++inner; }, "inner"); }, 0,
+                       "outer");
     ticks(1);
     EXPECT_EQ(inner, 0);
     ticks(2);

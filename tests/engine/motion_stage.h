@@ -12,7 +12,7 @@
 namespace motion_test {
 
 class Stage : public ::testing::Test {
-protected:
+  protected:
     Stage() {
         auto scene = engine::Scene::create();
         scene_ = scene.get();
