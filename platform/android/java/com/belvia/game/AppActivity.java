@@ -75,6 +75,8 @@ public class AppActivity extends Activity {
                 Log.w(TAG, "shareImage: " + picture + " is missing");
                 return;
             }
+            // Served by the FileProvider the manifest declares under "<package>.files" for the
+            // app's files folder.
             Uri uri = Uri.parse("content://" + activity.getPackageName() + ".files/Image_Save.png");
             Intent send = new Intent(Intent.ACTION_SEND);
             send.setType("image/png");
