@@ -11,13 +11,13 @@
 
 #include "engine/app/application.h"
 #include "engine/base/file_utils.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/node/layer.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
 #include "engine/stage/gl_view.h"
 #include "platform/desktop/desktop_host_bridge.h"
+#include "platform/desktop/desktop_log.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/sdl_mixer_audio_player.h"
 #include "platform/desktop/sdl_window.h"
@@ -39,7 +39,7 @@ std::string prepareWritableFolder(const std::string& asked) {
     std::error_code code;
     fs::create_directories(folder, code);
     if (code || !fs::is_directory(folder, code)) {
-        engine::log("Writable folder %s cannot be used (%s); using the current folder",
+        DESKTOP_LOG("Writable folder %s cannot be used (%s); using the current folder",
                     folder.c_str(), code ? code.message().c_str() : "not a folder");
         return "./";
     }
@@ -90,12 +90,14 @@ struct DesktopHost::Loop {
             touching = false;
             director.eventDispatcher().touchesCancelled({engine::Touch{0, {}}});
         }
+        DESKTOP_LOG("window left: the game goes to the background");
         app.applicationDidEnterBackground();
     }
 
     void enterForeground() {
         if (!background) return;
         background = false;
+        DESKTOP_LOG("window back: the game comes to the foreground");
         app.applicationWillEnterForeground();
     }
 
@@ -117,6 +119,7 @@ struct DesktopHost::Loop {
                         quit = true;
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         enterBackground();
                         break;
@@ -168,7 +171,7 @@ int DesktopHost::run() {
         options.assetDir.empty() ? setup_.fallbackAssetDir : options.assetDir;
     std::error_code code;
     if (!fs::is_directory(assets, code)) {
-        engine::log("Assets folder %s is missing; pictures and sounds will be missing too",
+        DESKTOP_LOG("Assets folder %s is missing; pictures and sounds will be missing too",
                     assets.c_str());
     }
     engine::fileUtils().setAssetRoot(assets);
@@ -199,7 +202,7 @@ int DesktopHost::run() {
 
     engine::Application* app = setup_.startGame ? setup_.startGame() : nullptr;
     if (app == nullptr) {
-        engine::log("belvia: the game did not create its application");
+        DESKTOP_LOG("belvia: the game did not create its application");
         engine::GLView::setFactory(nullptr);
         return 1;
     }
@@ -213,7 +216,7 @@ int DesktopHost::run() {
     }
     engine::GLView::setFactory(nullptr);
     if (!window_) {
-        engine::log("belvia: no window could be opened (is there a display? try --headless)");
+        DESKTOP_LOG("belvia: no window could be opened (is there a display? try --headless)");
         return 1;
     }
     director.setRenderer(&window_->renderer());

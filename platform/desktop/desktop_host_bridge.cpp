@@ -5,7 +5,7 @@
 #include <ctime>
 #include <utility>
 
-#include "engine/base/log.h"
+#include "platform/desktop/desktop_log.h"
 #include "platform/desktop/desktop_services.h"
 
 namespace desktop {
@@ -15,10 +15,10 @@ DesktopHostBridge::DesktopHostBridge(std::string className, DesktopServicesConfi
     methods_["shareImage"] = [this] { shareImage(); };
     methods_["Show_MoreApps"] = [this] { showMoreApps(); };
     methods_["displayInterstitial"] = [] {
-        engine::log("displayInterstitial: asked; the desktop build shows no advertisements");
+        DESKTOP_LOG("displayInterstitial: asked; the desktop build shows no advertisements");
     };
-    methods_["showAd"] = [] { engine::log("showAd: asked; the desktop build shows no banner"); };
-    methods_["hideAd"] = [] { engine::log("hideAd: asked; the desktop build shows no banner"); };
+    methods_["showAd"] = [] { DESKTOP_LOG("showAd: asked; the desktop build shows no banner"); };
+    methods_["hideAd"] = [] { DESKTOP_LOG("hideAd: asked; the desktop build shows no banner"); };
 }
 
 void DesktopHostBridge::setMethod(const std::string& methodName, Method method) {
@@ -59,32 +59,32 @@ void DesktopHostBridge::shareImage() const {
     const std::string saved =
         copyIntoFolder(source, config_.picturesDir, std::time(nullptr), error);
     if (saved.empty()) {
-        engine::log("shareImage: the picture was not shared: %s", error.c_str());
+        DESKTOP_LOG("shareImage: the picture was not shared: %s", error.c_str());
     } else {
-        engine::log("shareImage: picture saved to %s", saved.c_str());
+        DESKTOP_LOG("shareImage: picture saved to %s", saved.c_str());
     }
 }
 
 void DesktopHostBridge::showMoreApps() const {
     if (config_.moreAppsUrl.empty()) {
-        engine::log("Show_MoreApps: no page to open (set BELVIA_MORE_APPS_URL or --more-apps)");
+        DESKTOP_LOG("Show_MoreApps: no page to open (set BELVIA_MORE_APPS_URL or --more-apps)");
         return;
     }
     if (!isWebAddress(config_.moreAppsUrl)) {
-        engine::log("Show_MoreApps: '%s' is not an http(s) address; nothing opened",
+        DESKTOP_LOG("Show_MoreApps: '%s' is not an http(s) address; nothing opened",
                     config_.moreAppsUrl.c_str());
         return;
     }
     if (config_.openerPath.empty()) {
-        engine::log("Show_MoreApps: no xdg-open on this desktop; the page is %s",
+        DESKTOP_LOG("Show_MoreApps: no xdg-open on this desktop; the page is %s",
                     config_.moreAppsUrl.c_str());
         return;
     }
     std::string error;
     if (launchOpener(config_.openerPath, config_.moreAppsUrl, error)) {
-        engine::log("Show_MoreApps: opening %s", config_.moreAppsUrl.c_str());
+        DESKTOP_LOG("Show_MoreApps: opening %s", config_.moreAppsUrl.c_str());
     } else {
-        engine::log("Show_MoreApps: %s could not open %s: %s", config_.openerPath.c_str(),
+        DESKTOP_LOG("Show_MoreApps: %s could not open %s: %s", config_.openerPath.c_str(),
                     config_.moreAppsUrl.c_str(), error.c_str());
     }
 }

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/log.h"
+#include "platform/desktop/desktop_log.h"
 
 namespace desktop {
 namespace {
@@ -26,13 +26,13 @@ void setPan(int channel, float pan) {
 
 SdlMixerAudioPlayer::SdlMixerAudioPlayer() : owners_(kChannels, 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::log("Audio: no audio device (%s); the game plays silently", SDL_GetError());
+        DESKTOP_LOG("Audio: no audio device (%s); the game plays silently", SDL_GetError());
         return;
     }
     sdlAudioStarted_ = true;
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        engine::log("Audio: no audio device (%s); the game plays silently", Mix_GetError());
+        DESKTOP_LOG("Audio: no audio device (%s); the game plays silently", Mix_GetError());
         return;
     }
     Mix_AllocateChannels(kChannels);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/log.h"
+#include "platform/desktop/desktop_log.h"
 
 namespace desktop {
 namespace {
@@ -44,7 +44,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, engine::Siz
                                            const engine::GLContextAttrs& attrs) {
     std::unique_ptr<SdlWindow> self(new SdlWindow());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        engine::log("Window: no video (%s)", SDL_GetError());
+        DESKTOP_LOG("Window: no video (%s)", SDL_GetError());
         return nullptr;
     }
     self->videoStarted_ = true;
@@ -64,7 +64,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, engine::Siz
     if (self->context_ == nullptr) {
         // Some displays (a 24-bit X server) have no visual with alpha or stencil: the game draws
         // opaque 2D, so it can do without them.
-        engine::log(
+        DESKTOP_LOG(
             "Window: no GLES2 context with RGBA%d%d%d%d depth %d stencil %d (%s); "
             "trying without alpha, depth and stencil",
             attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits, attrs.depthBits,
@@ -79,14 +79,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, engine::Siz
         if (self->window_ != nullptr) self->context_ = SDL_GL_CreateContext(self->window_);
     }
     if (self->window_ == nullptr || self->context_ == nullptr) {
-        engine::log("Window: cannot open a GLES2 window (%s)", SDL_GetError());
+        DESKTOP_LOG("Window: cannot open a GLES2 window (%s)", SDL_GetError());
         return nullptr;
     }
     // Vsync where the display offers it; the host loop paces itself otherwise.
     SDL_GL_SetSwapInterval(1);
     self->renderer_ = engine::Gles2Renderer::create();
     if (!self->renderer_) {
-        engine::log("Window: the GLES2 renderer cannot start");
+        DESKTOP_LOG("Window: the GLES2 renderer cannot start");
         return nullptr;
     }
     self->updateDrawableSize();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Drives the real game window on the X display it is given: waits for the window, clicks once,
-# presses a key, then the back key, and waits for the game to end. Usage:
-#   desktop_smoke.sh BELVIA LOGFILE BACKKEY   (BACKKEY: an xdotool key name)
+# optionally takes the focus away and gives it back and clicks again, presses a key, then the back
+# key, and waits for the game to end. Usage:
+#   desktop_smoke.sh BELVIA LOGFILE BACKKEY [away]   (BACKKEY: an xdotool key name)
 set -u
-belvia=$1 log=$2 back=$3
+belvia=$1 log=$2 back=$3 away=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -20,6 +21,17 @@ sleep 1
 # Window (150, 112) of a 384x512 window is design (300, 800): x doubled, y flipped and doubled.
 xdotool mousemove --window "$wid" 150 112 click 1
 sleep 0.5
+if [ "$away" = away ]; then
+  # Focus on the root window (no window manager here) is the game window losing the focus.
+  root=$(xdotool search --maxdepth 0 --name '' | head -1)
+  xdotool windowfocus --sync "$root"
+  sleep 0.5
+  xdotool windowfocus --sync "$wid"
+  sleep 0.5
+  # Window (96, 384) is design (192, 256).
+  xdotool mousemove --window "$wid" 96 384 click 1
+  sleep 0.5
+fi
 xdotool key --window "$wid" a
 sleep 0.5
 xdotool key --window "$wid" "$back"

@@ -42,24 +42,36 @@ std::string slurp(const std::string& file) {
     return text.str();
 }
 
-class DesktopWindow : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(DesktopWindow, ClickIsATouchAndTheBackKeyEndsTheGame) {
-    for (const char* tool : {"xvfb-run", "xdotool", "Xvfb"}) {
-        if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed";
+// Runs the smoke script on a fresh virtual display; the game's log, or empty when skipped.
+class DesktopWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* tool : {"xvfb-run", "xdotool", "Xvfb"}) {
+            if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed";
+        }
     }
-    const std::string log = ::testing::TempDir() + "belvia_smoke_" + GetParam() + ".log";
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-    // In the sanitizer build: the window's system libraries (D-Bus, the GL driver SDL unloads on
-    // quit) leave allocations no suppression can name. Our own code's leaks are the unit tests'.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":detect_leaks=0").c_str(),
-           1);
-    const int status = run({"xvfb-run", "-a", "-s", "-screen 0 1024x1280x24", BELVIA_SMOKE_SCRIPT,
-                            BELVIA_EXECUTABLE, log, GetParam()});
-    const std::string out = slurp(log);
-    ASSERT_EQ(status, 0) << out;
+    std::string play(const std::string& backKey, const std::string& away = "") {
+        const std::string log = ::testing::TempDir() + "belvia_smoke_" + backKey + away + ".log";
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+        // In the sanitizer build: the window's system libraries (D-Bus, the GL driver SDL unloads
+        // on quit) leave allocations no suppression can name. Our own code's leaks are the unit
+        // tests'.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS",
+               (std::string(asan != nullptr ? asan : "") + ":detect_leaks=0").c_str(), 1);
+        const int status = run({"xvfb-run", "-a", "-s", "-screen 0 1024x1280x24",
+                                BELVIA_SMOKE_SCRIPT, BELVIA_EXECUTABLE, log, backKey, away});
+        const std::string out = slurp(log);
+        EXPECT_EQ(status, 0) << out;
+        return out;
+    }
+};
+
+class DesktopBackKey : public DesktopWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DesktopBackKey, ClickIsATouchInDesignUnitsAndTheBackKeyEndsTheGame) {
+    const std::string out = play(GetParam());
     EXPECT_NE(out.find("Width : 384.000000 , Height : 512.000000"), std::string::npos) << out;
     EXPECT_NE(out.find("300.000000*POSX 800.000000*POSY"), std::string::npos) << out;
     EXPECT_NE(out.find("Key with keycode 97 released"), std::string::npos) << out;
@@ -67,7 +79,20 @@ TEST_P(DesktopWindow, ClickIsATouchAndTheBackKeyEndsTheGame) {
     EXPECT_NE(out.find("exit status 0"), std::string::npos) << out;
 }
 
-INSTANTIATE_TEST_SUITE_P(BackKeys, DesktopWindow,
+INSTANTIATE_TEST_SUITE_P(Keys, DesktopBackKey,
                          ::testing::Values("Escape", "BackSpace", "XF86Back"));
+
+TEST_F(DesktopWindow, LosingTheFocusSendsTheGameAwayAndItAnswersAgainWhenBack) {
+    const std::string out = play("Escape", "away");
+    const auto away = out.find("the game goes to the background");
+    const auto back = out.find("the game comes to the foreground");
+    const auto second = out.find("192.000000*POSX 256.000000*POSY");
+    ASSERT_NE(away, std::string::npos) << out;
+    ASSERT_NE(back, std::string::npos) << out;
+    ASSERT_NE(second, std::string::npos) << out;
+    EXPECT_LT(away, back);
+    EXPECT_LT(back, second);
+    EXPECT_NE(out.find("exit status 0"), std::string::npos) << out;
+}
 
 }  // namespace
