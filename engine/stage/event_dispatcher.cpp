@@ -55,7 +55,8 @@ bool dragsAt(const ScrollView* view, Vec2 p) {
 template <class F>
 void forEachInDrawOrder(Node* node, F&& f, bool skipHidden) {
     if (skipHidden && !node->isVisible()) return;
-    const std::vector<Node*> kids = node->children();
+    // Pure queries run here (no callbacks), so the child list cannot change under the walk.
+    const std::vector<Node*>& kids = node->children();
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
         forEachInDrawOrder(kids[i], f, skipHidden);
