@@ -137,5 +137,14 @@ TEST_F(ActivityNavigationTest, EachActivityDocksItsPanelOnItsSide) {
     }
 }
 
+TEST_F(ActivityNavigationTest, MenusRunTenSecondsWithoutWarnings) {
+    bootToTitle();
+    host().advance(10);
+    host().tap(180, 250);
+    host().advance(10);
+    ASSERT_EQ(screenName(), "LevelScreen");
+    EXPECT_TRUE(host().warnings().empty()) << host().warnings().front();
+}
+
 }  // namespace
 }  // namespace screens_test
