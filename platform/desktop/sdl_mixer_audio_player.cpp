@@ -167,6 +167,10 @@ void SdlMixerAudioPlayer::stopEffect(unsigned id) {
     }
 }
 
+bool SdlMixerAudioPlayer::isMusicPlaying() const { return open_ && Mix_PlayingMusic() == 1; }
+
+bool SdlMixerAudioPlayer::isMusicPaused() const { return open_ && Mix_PausedMusic() == 1; }
+
 unsigned SdlMixerAudioPlayer::channelOwner(int channel) const {
     if (channel < 0 || channel >= kChannels) return 0;
     return owners_[static_cast<std::size_t>(channel)];

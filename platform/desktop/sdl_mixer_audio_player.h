@@ -41,6 +41,9 @@ class SdlMixerAudioPlayer : public engine::AudioPlayer {
                         float gain) override;
     void stopEffect(unsigned id) override;
 
+    // Music state as the mixer sees it (tests).
+    bool isMusicPlaying() const;
+    bool isMusicPaused() const;
     // The id of the effect a channel plays or last played (0: none), for tests.
     unsigned channelOwner(int channel) const;
     bool isEffectPlaying(unsigned id) const;

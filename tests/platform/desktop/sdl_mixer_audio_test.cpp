@@ -1,5 +1,6 @@
 // SDL_mixer sound on the dummy audio driver: fresh ids, stopping by id, missing sounds, and the
 // silent fallback when there is no device.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -87,6 +88,24 @@ TEST_F(MixerAudio, StoppingAnOldIdNeverStopsTheSoundThatTookItsChannel) {
     EXPECT_TRUE(audio.isEffectPlaying(ids[6]));
     audio.stopEffect(newest);
     EXPECT_FALSE(audio.isEffectPlaying(newest));
+    EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
+TEST_F(MixerAudio, LoopingMusicPausesAndResumesAndOutlastsItsLength) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    writeTone(assets_ / "short.wav", 0.2f);
+    desktop::SdlMixerAudioPlayer audio;
+    ASSERT_TRUE(audio.hasDevice());
+    audio.preloadBackgroundMusic("short.wav");
+    audio.playBackgroundMusic("short.wav", true);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.pauseBackgroundMusic();
+    EXPECT_TRUE(audio.isMusicPaused());
+    audio.resumeBackgroundMusic();
+    EXPECT_FALSE(audio.isMusicPaused());
+    // The dummy driver plays in real time: past its 0.2 s the loop is still going.
+    SDL_Delay(600);
+    EXPECT_TRUE(audio.isMusicPlaying());
     EXPECT_TRUE(lines_.empty()) << lines_.front();
 }
 
