@@ -44,7 +44,8 @@ constexpr const char* kSpaSounds[] = {"tools_picked.mp3", "Change_Sound.mp3", "c
 engine::ParticleSystem* addStoppedEmitter(Spa* screen, const char* file, float scale,
                                           engine::Vec2 position, int z) {
     auto made = engine::ParticleSystem::create(file);
-    if (!made) return nullptr;
+    // A blank emitter keeps the tools working should the engine give none.
+    if (!made) made = std::make_unique<engine::ParticleSystem>(engine::ParticleDescription{});
     made->setScale(scale);
     made->setPosition(position);
     engine::ParticleSystem* emitter = screen->addChild(std::move(made), z);
@@ -80,8 +81,8 @@ bool Spa::init() {
     showerSpray = addStoppedEmitter(this, "shower_particle.plist", f.sm, kParkingSpot, 0);
     steam = addStoppedEmitter(this, "steam.plist", f.sm * 0.8f, kParkingSpot, 0);
     finishStars = addStoppedEmitter(this, "star.plist", f.sm, f.at(384, 512), 0);
-    stepStars = addStoppedEmitter(this, "color_star_particle.plist", f.sm, kParkingSpot,
-                                  kStepStarsZ);
+    stepStars =
+        addStoppedEmitter(this, "color_star_particle.plist", f.sm, kParkingSpot, kStepStarsZ);
     shineStars = addStoppedEmitter(this, "multicolor_shine_star.plist", f.sm, kParkingSpot, 0);
 
     for (const char* sound : kSpaSounds) preloadEffect(sound);

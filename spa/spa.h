@@ -1,5 +1,5 @@
-// Spa: the face-care activity. The girl's dirty face is cleaned in seventeen steps by dragging tools
-// from a paged tray onto it.
+// Spa: the face-care activity. The girl's dirty face is cleaned in seventeen steps by dragging
+// tools from a paged tray onto it.
 //
 // The class is split by concern: spa.cpp (screen, girl, blink, back key), spa_face.cpp (blemish
 // and mask layers), spa_tray.cpp (tray, pages, reset), spa_touch.cpp (pick, drag, release),
@@ -23,7 +23,7 @@
 #include "spa/spa_step_table.h"
 
 class Spa : public engine::Layer {
-public:
+  public:
     static constexpr int kStepCount = 17;
     static constexpr int kPimpleCount = 5;
     static constexpr int kHairCount = 3;
@@ -124,7 +124,7 @@ public:
     std::uint32_t showerSoundId = 0;
     std::int32_t rubCount = 0;
 
-private:
+  private:
     // Touch helpers (spa_touch.cpp).
     void pickStep(int i, engine::Vec2 location);
     bool pickCucumberSlice(engine::Vec2 contentPoint, engine::Vec2 location);

@@ -114,7 +114,8 @@ void Spa::CreateCharacterDirt() {
 
     for (loopIndex = 1; loopIndex <= kPimpleCount; ++loopIndex) {
         const int picture = engine::randomInt(1, kPimplePictures);
-        pimple[loopIndex] = addParked(characterLayer, numbered("Spa_Pimple-%d.png", picture), kFaceZ);
+        pimple[loopIndex] =
+            addParked(characterLayer, numbered("Spa_Pimple-%d.png", picture), kFaceZ);
     }
     const int layout = engine::randomInt(1, kLayouts);
     for (loopIndex = 1; loopIndex <= kPimpleCount; ++loopIndex) {
@@ -129,7 +130,8 @@ void Spa::CreateCharacterDirt() {
             addParked(characterLayer, numbered("SpaV_RightEyeBrowHair-%d.png", loopIndex), kFaceZ);
     }
     for (loopIndex = 1; loopIndex <= kHairCount; ++loopIndex) {
-        leftBrowHair[loopIndex]->setPosition(f.at(kLeftHairs[loopIndex].x, kLeftHairs[loopIndex].y));
+        leftBrowHair[loopIndex]->setPosition(
+            f.at(kLeftHairs[loopIndex].x, kLeftHairs[loopIndex].y));
         rightBrowHair[loopIndex]->setPosition(
             f.at(kRightHairs[loopIndex].x, kRightHairs[loopIndex].y));
     }
@@ -173,12 +175,12 @@ void Spa::CreateCharacterMask() {
             engine::moveTo(kBobSeconds, high), engine::show(), engine::moveTo(kBobSeconds, low))));
     }
 
-    cucumberLeft = characterLayer->addChild(engine::Sprite::create("SpaV_Cuke-1_Use.png"),
-                                            kCucumberZ);
-    cucumberRight = characterLayer->addChild(engine::Sprite::create("SpaV_Cuke-1_Use.png"),
-                                             kCucumberZ);
-    for (auto [cucumber, eye] : {std::pair{cucumberLeft, eyeBallLeft},
-                                 std::pair{cucumberRight, eyeBallRight}}) {
+    cucumberLeft =
+        characterLayer->addChild(engine::Sprite::create("SpaV_Cuke-1_Use.png"), kCucumberZ);
+    cucumberRight =
+        characterLayer->addChild(engine::Sprite::create("SpaV_Cuke-1_Use.png"), kCucumberZ);
+    for (auto [cucumber, eye] :
+         {std::pair{cucumberLeft, eyeBallLeft}, std::pair{cucumberRight, eyeBallRight}}) {
         cucumber->setScale(f.sm);
         cucumber->setPosition(eye->position());
         cucumber->setVisible(false);

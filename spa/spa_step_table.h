@@ -50,12 +50,12 @@ struct Step {
     bool pickReadiesMask = false;  // a hidden washed mask gets opacity 255 (and stays hidden)
 
     // --- finishing ---
-    bool completes = true;         // the cucumber plate has no completion of its own
+    bool completes = true;  // the cucumber plate has no completion of its own
     int opacityWhenDone = kAvailable;
     std::array<int, 2> makesAvailable{};  // steps brought to 255 (0: none)
-    bool returnsSlices = false;    // both cucumber slices come back to the plate
+    bool returnsSlices = false;           // both cucumber slices come back to the plate
     bool stopsShowerSound = false;
-    bool raisesDrops = false;      // all water drops to opacity 255
+    bool raisesDrops = false;  // all water drops to opacity 255
 };
 
 inline constexpr const char* kShowerPanel = "SpaV_Shower_Penal.png";
@@ -139,8 +139,8 @@ constexpr Step rinseAfterCucumbers() {
 }
 
 constexpr Step steamer() {
-    Step s = simpleTool(6, {"SpaV_Steamer_Penal.png", 250, 28, 2}, {}, "SpaV_Steamer_Use.png",
-                        0.5f, Effect::Rub);
+    Step s = simpleTool(6, {"SpaV_Steamer_Penal.png", 250, 28, 2}, {}, "SpaV_Steamer_Use.png", 0.5f,
+                        Effect::Rub);
     s.emitter = Emitter::Steam;
     s.emitterX = 0;
     s.emitterY = 150;
@@ -165,11 +165,12 @@ constexpr Step powder() {
 // Index 0 is unused so that the step number is the index.
 inline constexpr std::array<Step, kSteps + 1> kStepTable = {
     Step{},
-    /* 1 */ soapLike(1,
-                     {{{"SpaV_Soap-part2.png", 170, 38, 2},
-                       {"SpaV_Soap-part1.png", 170, 28, 1},
-                       {"SpaV_Soap-part3.png", 170, 28, 3}}},
-                     "SpaV_Soap-Use.png", 0.5f, Mask::Soap, 3, 2),
+    /* 1 */
+    soapLike(1,
+             {{{"SpaV_Soap-part2.png", 170, 38, 2},
+               {"SpaV_Soap-part1.png", 170, 28, 1},
+               {"SpaV_Soap-part3.png", 170, 28, 3}}},
+             "SpaV_Soap-Use.png", 0.5f, Mask::Soap, 3, 2),
     /* 2 */ shower(1, Mask::Soap, 1, 3, true),
     /* 3 */ towel(1, 598),
     /* 4 */
@@ -178,10 +179,9 @@ inline constexpr std::array<Step, kSteps + 1> kStepTable = {
     /* 5 */ shower(2, Mask::Cream1, 4, 6, true),
     /* 6 */ towel(2, 598),
     /* 7 */
-    soapLike(3,
-             {{{"SpaV_Grn_Cream_Penal2.png", 250, 28, 2},
-               {"SpaV_Grn_Cream_Penal1.png", 170, 28, 1}}},
-             "SpaV_Grn_Creame_Applier_Use.png", 0.9f, Mask::Cream2, 9, 8),
+    soapLike(
+        3, {{{"SpaV_Grn_Cream_Penal2.png", 250, 28, 2}, {"SpaV_Grn_Cream_Penal1.png", 170, 28, 1}}},
+        "SpaV_Grn_Creame_Applier_Use.png", 0.9f, Mask::Cream2, 9, 8),
     /* 8 */ shower(3, Mask::Cream2, 7, 9, true),
     /* 9 */ towel(3, 598),
     /* 10 */

@@ -64,38 +64,61 @@ bool Spa::toolOverFace() const {
 
 engine::Sprite* Spa::maskLayer(spa::Mask which) const {
     switch (which) {
-        case spa::Mask::Soap: return soapMask;
-        case spa::Mask::Cream1: return creamMask1;
-        case spa::Mask::Cream2: return creamMask2;
-        case spa::Mask::None: break;
+        case spa::Mask::Soap:
+            return soapMask;
+        case spa::Mask::Cream1:
+            return creamMask1;
+        case spa::Mask::Cream2:
+            return creamMask2;
+        case spa::Mask::None:
+            break;
     }
     return nullptr;
 }
 
 engine::Sprite* Spa::dirtLayer(spa::Mask which) const {
     switch (which) {
-        case spa::Mask::Soap: return soapDirt;
-        case spa::Mask::Cream1: return creamDirt1;
-        case spa::Mask::Cream2: return creamDirt2;
-        case spa::Mask::None: break;
+        case spa::Mask::Soap:
+            return soapDirt;
+        case spa::Mask::Cream1:
+            return creamDirt1;
+        case spa::Mask::Cream2:
+            return creamDirt2;
+        case spa::Mask::None:
+            break;
     }
     return nullptr;
 }
 
 void Spa::setDropOpacity(int opacity) {
-    for (loopIndex = 1; loopIndex <= kDropCount; ++loopIndex) waterDrop[loopIndex]->setOpacity(opacity);
+    for (loopIndex = 1; loopIndex <= kDropCount; ++loopIndex)
+        waterDrop[loopIndex]->setOpacity(opacity);
 }
 
 void Spa::applyToolEffect(int stepNumber) {
     if (stepNumber < 1 || stepNumber > kStepCount) return;
     switch (spa::step(stepNumber).effect) {
-        case spa::Effect::BuildUp: buildUpMask(stepNumber); break;
-        case spa::Effect::Wash: washMask(stepNumber); break;
-        case spa::Effect::Wipe: wipeDrops(stepNumber); break;
-        case spa::Effect::Rub: rubFace(stepNumber); break;
-        case spa::Effect::RemovePimple: removePimple(); break;
-        case spa::Effect::PluckHair: pluckBrowHair(); break;
-        case spa::Effect::LayCucumber: layCucumberSlice(); break;
+        case spa::Effect::BuildUp:
+            buildUpMask(stepNumber);
+            break;
+        case spa::Effect::Wash:
+            washMask(stepNumber);
+            break;
+        case spa::Effect::Wipe:
+            wipeDrops(stepNumber);
+            break;
+        case spa::Effect::Rub:
+            rubFace(stepNumber);
+            break;
+        case spa::Effect::RemovePimple:
+            removePimple();
+            break;
+        case spa::Effect::PluckHair:
+            pluckBrowHair();
+            break;
+        case spa::Effect::LayCucumber:
+            layCucumberSlice();
+            break;
     }
 }
 
@@ -212,9 +235,9 @@ void Spa::layCucumberSlice() {
     }
     if (!cucumber) return;
 
-    draggedTool->runAction(engine::sequence(
-        engine::moveTo(spa::kFlightSeconds, faceToScreen(cucumber->position())), engine::hide(),
-        engine::moveTo(0, kParkingSpot)));
+    draggedTool->runAction(
+        engine::sequence(engine::moveTo(spa::kFlightSeconds, faceToScreen(cucumber->position())),
+                         engine::hide(), engine::moveTo(0, kParkingSpot)));
     cucumber->runAction(engine::sequence(engine::delay(spa::kFlightSeconds), engine::show()));
     darkCircle->setOpacity(0);
     selectedStep = 0;
@@ -224,8 +247,8 @@ void Spa::layCucumberSlice() {
 
 void Spa::liftCucumbersOffEyes() {
     const float below = -kFallDepth * ScaleFactors::current().sy;
-    for (auto [cucumber, eye] : {std::pair{cucumberLeft, eyeBallLeft},
-                                 std::pair{cucumberRight, eyeBallRight}}) {
+    for (auto [cucumber, eye] :
+         {std::pair{cucumberLeft, eyeBallLeft}, std::pair{cucumberRight, eyeBallRight}}) {
         const engine::Vec2 home = eye->position();
         cucumber->runAction(engine::sequence(engine::moveTo(kCucumberOffSeconds, {home.x, below}),
                                              engine::hide(), engine::moveTo(0, home)));

@@ -22,10 +22,14 @@ bool busy(const engine::Node* node) { return node->numberOfRunningActions() > 0;
 engine::ParticleSystem* Spa::emitterFor(int stepNumber) const {
     if (stepNumber < 1 || stepNumber > kStepCount) return nullptr;
     switch (spa::step(stepNumber).emitter) {
-        case spa::Emitter::Shower: return showerSpray;
-        case spa::Emitter::Steam: return steam;
-        case spa::Emitter::Shine: return shineStars;
-        case spa::Emitter::None: break;
+        case spa::Emitter::Shower:
+            return showerSpray;
+        case spa::Emitter::Steam:
+            return steam;
+        case spa::Emitter::Shine:
+            return shineStars;
+        case spa::Emitter::None:
+            break;
     }
     return nullptr;
 }
@@ -38,8 +42,8 @@ engine::Vec2 Spa::emitterOffsetFor(int stepNumber) const {
 void Spa::onTouchesBegan(const engine::Touches& touches) {
     if (touches.empty() || draggedTool || selectedStep != 0) return;
     const engine::Vec2 location = convertToNodeSpace(touches.front().location);
-    const engine::Vec2 onTray = toolScroll->innerContainer()->convertToNodeSpace(
-        touches.front().location);
+    const engine::Vec2 onTray =
+        toolScroll->innerContainer()->convertToNodeSpace(touches.front().location);
 
     for (loopIndex = 1; loopIndex <= kStepCount; ++loopIndex) {
         if (loopIndex == kCucumberStep) continue;  // the plate itself is never taken

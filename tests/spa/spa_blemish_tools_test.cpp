@@ -125,8 +125,7 @@ TEST_F(SpaTest, OnTheTallPhoneTheSprayMeetsTheMaskWhereItIsDrawn) {
     ASSERT_GT(unscaled.maxY(), drawn.maxY()) << "and shorter";
     pick(2);
     // Beyond the unscaled box but on the drawn foam: this washes.
-    rub(showerFingerFor({drawn.minX() + 0.5f * (unscaled.minX() - drawn.minX()), drawn.midY()}),
-        1);
+    rub(showerFingerFor({drawn.minX() + 0.5f * (unscaled.minX() - drawn.minX()), drawn.midY()}), 1);
     EXPECT_EQ(spa->soapMask->opacity(), 250);
     // Inside the unscaled box but above the drawn foam: this does not.
     rub(showerFingerFor({unscaled.midX(), drawn.maxY() + 0.5f * (unscaled.maxY() - drawn.maxY())}),

@@ -22,14 +22,14 @@ struct CompletionCase {
 };
 
 const CompletionCase kCompletions[] = {
-    {1, {}, 150, {2}, false, false},        {2, {1}, 255, {1, 3}, true, true},
-    {3, {2}, 150, {}, false, false},        {4, {}, 150, {5}, false, false},
-    {5, {4}, 255, {4, 6}, true, true},      {6, {5}, 150, {}, false, false},
-    {7, {}, 150, {8}, false, false},        {8, {7}, 255, {7, 9}, true, true},
-    {9, {8}, 150, {}, false, false},        {10, {}, 255, {}, false, false},
-    {11, {}, 255, {}, false, false},        {13, {}, 255, {14}, false, true},
-    {14, {13}, 150, {}, false, false},      {15, {}, 255, {16}, true, true},
-    {16, {15}, 150, {}, false, false},      {17, {}, 255, {}, false, false},
+    {1, {}, 150, {2}, false, false},   {2, {1}, 255, {1, 3}, true, true},
+    {3, {2}, 150, {}, false, false},   {4, {}, 150, {5}, false, false},
+    {5, {4}, 255, {4, 6}, true, true}, {6, {5}, 150, {}, false, false},
+    {7, {}, 150, {8}, false, false},   {8, {7}, 255, {7, 9}, true, true},
+    {9, {8}, 150, {}, false, false},   {10, {}, 255, {}, false, false},
+    {11, {}, 255, {}, false, false},   {13, {}, 255, {14}, false, true},
+    {14, {13}, 150, {}, false, false}, {15, {}, 255, {16}, true, true},
+    {16, {15}, 150, {}, false, false}, {17, {}, 255, {}, false, false},
 };
 
 void PrintTo(const CompletionCase& c, std::ostream* os) { *os << "step " << c.step; }
@@ -41,7 +41,8 @@ TEST_P(SpaCompletionTest, CompletionSetsTheTrayTheDropsAndTheReward) {
     for (int s : c.setup) finishStep(s);
     for (int other : c.madeAvailable) {
         if (spa::step(other).effect == spa::Effect::Wipe) {
-            ASSERT_EQ(spa->trayItem[other][0]->opacity(), 150) << "towel " << other << " starts dim";
+            ASSERT_EQ(spa->trayItem[other][0]->opacity(), 150)
+                << "towel " << other << " starts dim";
         }
     }
     const std::size_t stopsBefore = stoppedEffects().size();

@@ -58,12 +58,11 @@ TEST_P(SpaBuildUpTest, FiftyOneMovesBuildTheMaskAndTheShowerWashesWhatWasBuilt) 
     EXPECT_TRUE(spa->stepDone[c.shower]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Masks, SpaBuildUpTest,
-    ::testing::Values(BuildUpCase{1, 2, &Spa::soapMask, &Spa::soapDirt},
-                      BuildUpCase{4, 5, &Spa::creamMask1, &Spa::creamDirt1},
-                      BuildUpCase{7, 8, &Spa::creamMask2, &Spa::creamDirt2}),
-    [](const auto& p) { return "step" + std::to_string(p.param.step); });
+INSTANTIATE_TEST_SUITE_P(Masks, SpaBuildUpTest,
+                         ::testing::Values(BuildUpCase{1, 2, &Spa::soapMask, &Spa::soapDirt},
+                                           BuildUpCase{4, 5, &Spa::creamMask1, &Spa::creamDirt1},
+                                           BuildUpCase{7, 8, &Spa::creamMask2, &Spa::creamDirt2}),
+                         [](const auto& p) { return "step" + std::to_string(p.param.step); });
 
 TEST_F(SpaTest, PartlyBuiltFoamWashesOffInAsManyMovesAndFinishesTheShower) {
     pick(1);

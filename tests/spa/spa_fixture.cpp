@@ -29,6 +29,7 @@ void SpaTest::open(SpaOptions options) {
 }
 
 void SpaTest::goToPage(int page) {
+    if (spa->page != page) requireArt(spa->rightArrow, "the page arrow");
     while (spa->page < page) {
         const int before = spa->page;
         host->tapNode(spa->rightArrow);
@@ -49,10 +50,14 @@ engine::Vec2 SpaTest::trayPoint(int step, int part) const {
 
 void SpaTest::pick(int step) {
     goToPage(spa::step(step).page);
+    requireArt(spa->trayItem[step][0], "the main tray picture");
     touchDown(trayPoint(step));
 }
 
-void SpaTest::pickSlice(int part) { touchDown(trayPoint(12, part)); }
+void SpaTest::pickSlice(int part) {
+    requireArt(spa->trayItem[12][part], "a cucumber slice on the plate");
+    touchDown(trayPoint(12, part));
+}
 
 void SpaTest::touchDown(engine::Vec2 at) {
     finger = at;
@@ -111,12 +116,14 @@ void SpaTest::finishStep(int step) {
     }
 
     pick(step);
-    ASSERT_EQ(spa->selectedStep, step) << "touching the tray picture of step " << step
-                                       << " picked nothing";
+    ASSERT_EQ(spa->selectedStep, step)
+        << "touching the tray picture of step " << step << " picked nothing";
     for (int n = 0; n < kPatience && holding(); ++n) {
         engine::Vec2 to = faceCentre();
         switch (s.effect) {
-            case spa::Effect::Wash: to = showerFingerFor(centreOf(spa->creamMask2)); break;
+            case spa::Effect::Wash:
+                to = showerFingerFor(centreOf(spa->creamMask2));
+                break;
             case spa::Effect::Wipe:
                 for (int i = 1; i <= Spa::kDropCount; ++i) {
                     if (spa->waterDrop[i]->opacity() == 0) continue;
@@ -144,7 +151,8 @@ void SpaTest::finishStep(int step) {
                     }
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
         moveTo({to.x + static_cast<float>(n % 2), to.y});
     }

@@ -22,7 +22,7 @@ struct SpaOptions {
 };
 
 class SpaTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { open({}); }
     void TearDown() override;
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/stage/event_dispatcher.h"
 #include "app/conventions.h"
+#include "engine/stage/event_dispatcher.h"
 #include "tests/spa/spa_fixture.h"
 
 namespace {
@@ -172,9 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, SpaPickReadiesTest,
                                            ReadyCase{4, 5, 6, &Spa::creamMask1},
                                            ReadyCase{7, 8, 9, &Spa::creamMask2},
                                            ReadyCase{15, 15, 16, nullptr}),
-                         [](const auto& p) {
-                             return "step" + std::to_string(p.param.pickStep);
-                         });
+                         [](const auto& p) { return "step" + std::to_string(p.param.pickStep); });
 
 TEST_F(SpaTest, ShowerReadiesOnlyAHiddenMask) {
     pick(2);

@@ -45,9 +45,9 @@ TEST_F(SpaTest, ReadiesItsSoundsInOrder) {
             preloaded.push_back(e.audio.file);
         }
     }
-    const std::vector<std::string> spaSounds = {
-        "tools_picked.mp3", "Change_Sound.mp3", "cool.mp3",   "ohwow.mp3",
-        "pretty.mp3",       "wow.mp3",          "shower.mp3", "Button_Click.mp3"};
+    const std::vector<std::string> spaSounds = {"tools_picked.mp3", "Change_Sound.mp3", "cool.mp3",
+                                                "ohwow.mp3",        "pretty.mp3",       "wow.mp3",
+                                                "shower.mp3",       "Button_Click.mp3"};
     // The settings panel may ready its own sounds first; the spa's come last, in this order.
     ASSERT_GE(preloaded.size(), spaSounds.size());
     EXPECT_EQ(std::vector<std::string>(preloaded.end() - spaSounds.size(), preloaded.end()),
@@ -103,10 +103,18 @@ TEST_F(SpaTest, GirlAndHerLayersLieOnTheCharacterLayerInDrawingOrder) {
         {spa->headTowel, "Half_Char_Towel.png", {386.99469f, 665.747437f}, 3, true, 255},
         {spa->darkCircleRight, "Spa_Eye_Dark_Right.png", {469.858582f, 530.968872f}, 2, true, 255},
         {spa->creamDirt2, "Spa_Dirts_Cream_2.png", {393.983185f, 486.042633f}, 2, true, 255},
-        {spa->leftBrowHair[3], "SpaV_LeftEyeBrowHair-3.png", {280.170135f, 607.84259f}, 2, true,
+        {spa->leftBrowHair[3],
+         "SpaV_LeftEyeBrowHair-3.png",
+         {280.170135f, 607.84259f},
+         2,
+         true,
          255},
-        {spa->rightBrowHair[1], "SpaV_RightEyeBrowHair-1.png", {434.915955f, 586.877014f}, 2,
-         true, 255},
+        {spa->rightBrowHair[1],
+         "SpaV_RightEyeBrowHair-1.png",
+         {434.915955f, 586.877014f},
+         2,
+         true,
+         255},
         {spa->soapMask, "Spa_Mask_Shop.png", {393.983185f, 508.006592f}, 2, false, 0},
         {spa->creamMask2, "Spa_Mask_Cream_2.png", {393.983185f, 519.986877f}, 2, false, 0},
         {spa->cucumberLeft, "SpaV_Cuke-1_Use.png", {305.12912f, 553.931152f}, 5, false, 255},
@@ -159,8 +167,8 @@ TEST_F(SpaTest, WaterDropsBobUnseenFromTheStart) {
 
 // Six draws a visit: a picture for each pimple, then one layout for all five.
 TEST_F(SpaTest, PimplesTakeSixDrawsAndBothEndsOfTheRangesOccur) {
-    const float layouts[4][2] = {{}, {305.12912f, 485.04425f}, {406.961884f, 613.832703f},
-                                 {418.94223f, 458.088562f}};
+    const float layouts[4][2] = {
+        {}, {305.12912f, 485.04425f}, {406.961884f, 613.832703f}, {418.94223f, 458.088562f}};
     std::set<int> pictures, layoutsSeen;
     for (std::uint64_t seed = 1; seed <= 24; ++seed) {
         open({.seed = seed});

@@ -37,19 +37,32 @@ headless::Script spaPartOfScript(std::string* error) {
 }
 
 class SpaScriptTest : public SpaTest, public ::testing::WithParamInterface<std::uint64_t> {
-protected:
+  protected:
     void play(const headless::Script& script) {
         using Op = headless::ScriptCommand::Op;
         for (const headless::ScriptCommand& c : script.commands) {
             const auto& n = c.numbers;
             switch (c.op) {
-                case Op::Wait: host->advance(c.seconds); break;
-                case Op::Tap: host->tap(n[0], n[1]); break;
-                case Op::Down: host->touchDown(n[0], n[1]); break;
-                case Op::Move: host->touchMove(n[0], n[1]); break;
-                case Op::Up: host->touchUp(n[0], n[1]); break;
-                case Op::Drag: host->drag(n[0], n[1], n[2], n[3], c.count); break;
-                default: break;  // pictures and dumps are the command line's business
+                case Op::Wait:
+                    host->advance(c.seconds);
+                    break;
+                case Op::Tap:
+                    host->tap(n[0], n[1]);
+                    break;
+                case Op::Down:
+                    host->touchDown(n[0], n[1]);
+                    break;
+                case Op::Move:
+                    host->touchMove(n[0], n[1]);
+                    break;
+                case Op::Up:
+                    host->touchUp(n[0], n[1]);
+                    break;
+                case Op::Drag:
+                    host->drag(n[0], n[1], n[2], n[3], c.count);
+                    break;
+                default:
+                    break;  // pictures and dumps are the command line's business
             }
         }
     }
