@@ -11,6 +11,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
+// Larger than any GLES2 texture; a header claiming more is refused, not allocated.
+#define STBI_MAX_DIMENSIONS 16384
 #include <stb_image.h>
 
 namespace engine {

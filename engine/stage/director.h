@@ -7,6 +7,9 @@
 // drawn during the slide and destroyed at its end. The incoming scene is on the stage from the start
 // of the transition (its actions and timers run) but no input is delivered until it ends. During a
 // slide both scenes move: the incoming one from the edge it enters by, the outgoing one away.
+// A replacement without a slide completes (the outgoing scene is destroyed) at the end of the next
+// tick, or of the current one when asked from inside a tick; until then it counts as a transition.
+// Nodes removed while engine callbacks run are destroyed when the callback returns to the engine.
 #pragma once
 
 #include <functional>

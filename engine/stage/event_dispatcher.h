@@ -1,4 +1,7 @@
 // Event dispatch: touches (buttons first, then the screens' all-at-once handlers) and key releases.
+//
+// A touch that begins on no button but inside a touch-enabled scroll view drags that view's
+// content instead of reaching the layers. A touch keeps the receivers it began with until it ends.
 #pragma once
 
 #include <functional>
