@@ -21,10 +21,6 @@ DesktopHostBridge::DesktopHostBridge(std::string className, DesktopServicesConfi
     methods_["hideAd"] = [] { DESKTOP_LOG("hideAd: asked; the desktop build shows no banner"); };
 }
 
-void DesktopHostBridge::setMethod(const std::string& methodName, Method method) {
-    methods_[methodName] = std::move(method);
-}
-
 bool DesktopHostBridge::getStaticMethodInfo(engine::StaticMethodInfo& info, const char* className,
                                             const char* methodName, const char* signature) {
     info = engine::StaticMethodInfo{};

@@ -28,9 +28,6 @@ class DesktopHostBridge : public engine::HostBridge {
     // A bridge that answers to `className` with the desktop's methods.
     DesktopHostBridge(std::string className, DesktopServicesConfig config);
 
-    // Adds or replaces a method of the class (tests, other hosts).
-    void setMethod(const std::string& methodName, Method method);
-
     bool getStaticMethodInfo(engine::StaticMethodInfo& info, const char* className,
                              const char* methodName, const char* signature) override;
     void callStaticVoidMethod(const engine::StaticMethodInfo& info) override;

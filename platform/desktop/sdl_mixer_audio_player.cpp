@@ -171,11 +171,6 @@ bool SdlMixerAudioPlayer::isMusicPlaying() const { return open_ && Mix_PlayingMu
 
 bool SdlMixerAudioPlayer::isMusicPaused() const { return open_ && Mix_PausedMusic() == 1; }
 
-unsigned SdlMixerAudioPlayer::channelOwner(int channel) const {
-    if (channel < 0 || channel >= kChannels) return 0;
-    return owners_[static_cast<std::size_t>(channel)];
-}
-
 bool SdlMixerAudioPlayer::isEffectPlaying(unsigned id) const {
     if (!open_ || id == 0) return false;
     for (int channel = 0; channel < kChannels; ++channel) {

@@ -44,8 +44,6 @@ class SdlMixerAudioPlayer : public engine::AudioPlayer {
     // Music state as the mixer sees it (tests).
     bool isMusicPlaying() const;
     bool isMusicPaused() const;
-    // The id of the effect a channel plays or last played (0: none), for tests.
-    unsigned channelOwner(int channel) const;
     bool isEffectPlaying(unsigned id) const;
 
   private:
