@@ -226,3 +226,25 @@ TEST(GLViewTest, DesignResolutionAndFrameConversion) {
 }
 
 TEST(LayerInit, FailsWithoutADirector) { EXPECT_EQ(Layer::create(), nullptr); }
+
+TEST_F(Replacement, AScreenThatReplacesItselfFromItsOwnHandlerIsNotDestroyedUnderIt) {
+    TitleScreen* first = nullptr;
+    director_.runWithScene(makeScene(&first));
+    std::vector<int> keys;
+    bool survived = false;
+    director_.eventDispatcher().addKeyReleasedListener(first, [&](int code) {
+        keys.push_back(code);
+        director_.replaceScene(makeScene(), Transition::None, 0);
+        first->setTag(7);  // the outgoing screen is still alive here
+        survived = first->isFrozen() && deaths_ == 0;
+    });
+    director_.eventDispatcher().keyReleased(kKeyBack);
+    EXPECT_TRUE(survived);
+    director_.eventDispatcher().keyReleased(kKeyBack);  // refused: the change is still under way
+    EXPECT_EQ(keys, (std::vector<int>{kKeyBack}));
+    director_.tick();
+    EXPECT_EQ(deaths_, 1);
+    director_.eventDispatcher().keyReleased(kKeyBack);  // its listener died with it
+    EXPECT_EQ(keys.size(), 1u);
+    EXPECT_EQ(changes_.size(), 2u);
+}
