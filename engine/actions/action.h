@@ -34,8 +34,9 @@ public:
     Node* target() const { return target_; }
 
 protected:
-    // True once the action being advanced by the engine was stopped, or lost its node, during the
-    // current step (a callback did it): composite actions return at once instead of going on.
+    // True once, during the current step, a callback stopped the action being advanced, destroyed
+    // its node, froze it or took it off the stage: composite actions then return at once (and, if
+    // the node comes back, go on from where they stopped).
     static bool halted();
 
     Node* target_ = nullptr;
