@@ -264,4 +264,10 @@ TEST_F(SpaTest, BackKeyLeavesAtOnceEvenWhileHoldingATool) {
     EXPECT_NE(host->screenAs<LevelScreen>(), nullptr);
 }
 
+TEST_F(SpaTest, RunsTenSecondsWithoutAWarning) {
+    wait(10.0);
+    const std::vector<std::string> warnings = host->warnings();
+    EXPECT_TRUE(warnings.empty()) << warnings.size() << " warnings, the first: " << warnings[0];
+}
+
 }  // namespace
