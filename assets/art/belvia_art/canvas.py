@@ -1,0 +1,77 @@
+"""Picture export.
+
+Every picture is drawn with y pointing up, like the game's design space. Character layers are
+drawn straight in design space and cropped around the spot where the game places their anchor,
+so a sprite lands exactly where it was drawn.
+"""
+import os
+
+import cairo
+
+
+class Sheet:
+    """Collects the pictures of one module into an output folder."""
+
+    def __init__(self, outdir):
+        self.outdir = outdir
+        self.written = []
+        os.makedirs(outdir, exist_ok=True)
+
+    def _save(self, surface, name):
+        path = os.path.join(self.outdir, name)
+        surface.write_to_png(path + ".tmp")
+        os.replace(path + ".tmp", path)
+        self.written.append(name)
+
+    def placed(self, name, size, pos, draw, anchor=(0.5, 0.5), scale=1.0):
+        """A layer drawn in design space; `pos` is where the game puts its anchor, `scale` the
+        scale the game gives it (the drawing is shrunk so the scaled sprite matches)."""
+        w, h = size
+        surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+        ctx = cairo.Context(surface)
+        ctx.translate(anchor[0] * w, h - anchor[1] * h)
+        ctx.scale(1.0 / scale, -1.0 / scale)
+        ctx.translate(-pos[0], -pos[1])
+        draw(ctx)
+        self._save(surface, name)
+
+    def local(self, name, size, draw):
+        """A free-standing picture drawn in its own coordinates: origin bottom-left, y up."""
+        w, h = size
+        surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+        ctx = cairo.Context(surface)
+        ctx.translate(0, h)
+        ctx.scale(1, -1)
+        draw(ctx)
+        self._save(surface, name)
+
+    def framed(self, name, size, region, draw, backdrop=None, margin=6, clip=None):
+        """A preview (thumbnail, icon) that shows the design-space `region` (x0, y0, x1, y1)
+        fitted into the picture; `backdrop(ctx, w, h)` paints a card behind it first."""
+        w, h = size
+
+        def paint(ctx):
+            if backdrop:
+                backdrop(ctx, w, h)
+            if clip:
+                clip(ctx, w, h)
+                ctx.clip()
+            x0, y0, x1, y1 = region
+            k = min((w - 2 * margin) / (x1 - x0), (h - 2 * margin) / (y1 - y0))
+            ctx.save()
+            ctx.translate(w / 2, h / 2)
+            ctx.scale(k, k)
+            ctx.translate(-(x0 + x1) / 2, -(y0 + y1) / 2)
+            draw(ctx)
+            ctx.restore()
+
+        self.local(name, size, paint)
+
+
+def cover(pos, rect, scale=1.0, pad=3):
+    """Size of the smallest canvas centred on `pos` that holds the design rectangle
+    (x0, y0, x1, y1) when the sprite is drawn at `scale`."""
+    x0, y0, x1, y1 = rect
+    hw = max(pos[0] - x0, x1 - pos[0]) / scale + pad
+    hh = max(pos[1] - y0, y1 - pos[1]) / scale + pad
+    return (int(2 * hw + 0.999), int(2 * hh + 0.999))

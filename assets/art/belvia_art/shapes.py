@@ -1,0 +1,220 @@
+"""Shape and paint helpers on a y-up cairo context."""
+import math
+import random
+
+import cairo
+
+from .palette import INK, WHITE, alpha, darker, lighter
+
+
+def ellipse(ctx, cx, cy, rx, ry, angle=0.0):
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(angle)
+    ctx.scale(rx, ry)
+    ctx.new_sub_path()
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.close_path()
+    ctx.restore()
+
+
+def circle(ctx, cx, cy, r):
+    ctx.new_sub_path()
+    ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    ctx.close_path()
+
+
+def rrect(ctx, x, y, w, h, r):
+    r = min(r, w / 2, h / 2)
+    ctx.new_sub_path()
+    ctx.arc(x + w - r, y + r, r, -math.pi / 2, 0)
+    ctx.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
+    ctx.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
+    ctx.arc(x + r, y + r, r, math.pi, 1.5 * math.pi)
+    ctx.close_path()
+
+
+def star(ctx, cx, cy, R, r=None, n=5, rot=90.0):
+    r = R * 0.45 if r is None else r
+    ctx.new_sub_path()
+    for i in range(2 * n):
+        a = math.radians(rot) + i * math.pi / n
+        rad = R if i % 2 == 0 else r
+        ctx.line_to(cx + rad * math.cos(a), cy + rad * math.sin(a))
+    ctx.close_path()
+
+
+def round_star(ctx, cx, cy, R, n=5, rot=90.0):
+    """A star with soft, rounded points."""
+    pts = []
+    for i in range(2 * n):
+        a = math.radians(rot) + i * math.pi / n
+        rad = R if i % 2 == 0 else R * 0.5
+        pts.append((cx + rad * math.cos(a), cy + rad * math.sin(a)))
+    ctx.new_sub_path()
+    m = len(pts)
+    for i in range(m):
+        p0, p1 = pts[i], pts[(i + 1) % m]
+        mid = ((p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2)
+        if i == 0:
+            ctx.move_to(*mid)
+        else:
+            ctx.curve_to(p0[0], p0[1], p0[0], p0[1], mid[0], mid[1])
+    p0 = pts[0]
+    mid = ((pts[0][0] + pts[1][0]) / 2, (pts[0][1] + pts[1][1]) / 2)
+    ctx.curve_to(p0[0], p0[1], p0[0], p0[1], mid[0], mid[1])
+    ctx.close_path()
+
+
+def heart(ctx, cx, cy, s):
+    """Heart of width about 2s, centred on (cx, cy), point down."""
+    ctx.new_sub_path()
+    ctx.move_to(cx, cy - s)
+    ctx.curve_to(cx - 0.2 * s, cy - 0.75 * s, cx - s * 1.05, cy - 0.25 * s, cx - s, cy + 0.3 * s)
+    ctx.curve_to(cx - s * 0.95, cy + 0.95 * s, cx - 0.15 * s, cy + 0.95 * s, cx, cy + 0.45 * s)
+    ctx.curve_to(cx + 0.15 * s, cy + 0.95 * s, cx + s * 0.95, cy + 0.95 * s, cx + s, cy + 0.3 * s)
+    ctx.curve_to(cx + s * 1.05, cy - 0.25 * s, cx + 0.2 * s, cy - 0.75 * s, cx, cy - s)
+    ctx.close_path()
+
+
+def sparkle(ctx, cx, cy, r, thin=0.22):
+    """Four-pointed twinkle."""
+    ctx.new_sub_path()
+    k = r * thin
+    ctx.move_to(cx, cy + r)
+    ctx.curve_to(cx + k, cy + k, cx + k, cy + k, cx + r, cy)
+    ctx.curve_to(cx + k, cy - k, cx + k, cy - k, cx, cy - r)
+    ctx.curve_to(cx - k, cy - k, cx - k, cy - k, cx - r, cy)
+    ctx.curve_to(cx - k, cy + k, cx - k, cy + k, cx, cy + r)
+    ctx.close_path()
+
+
+def flower(ctx, cx, cy, r, petals=5, rot=90.0):
+    for i in range(petals):
+        a = math.radians(rot) + i * 2 * math.pi / petals
+        circle(ctx, cx + 0.55 * r * math.cos(a), cy + 0.55 * r * math.sin(a), 0.45 * r)
+
+
+def blob(ctx, cx, cy, r, seed, bumps=7, wobble=0.25):
+    """An irregular round splotch, the same for the same seed."""
+    rnd = random.Random(seed)
+    pts = []
+    for i in range(bumps):
+        a = i * 2 * math.pi / bumps
+        rad = r * (1 + rnd.uniform(-wobble, wobble))
+        pts.append((cx + rad * math.cos(a), cy + rad * math.sin(a) * 0.85))
+    ctx.new_sub_path()
+    m = len(pts)
+    for i in range(m + 1):
+        p0, p1 = pts[i % m], pts[(i + 1) % m]
+        mid = ((p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2)
+        if i == 0:
+            ctx.move_to(*mid)
+        else:
+            ctx.curve_to(p0[0], p0[1], p0[0], p0[1], mid[0], mid[1])
+    ctx.close_path()
+
+
+def drop(ctx, cx, cy, r):
+    """A water drop with its point upwards, round part centred on (cx, cy)."""
+    ctx.new_sub_path()
+    ctx.move_to(cx, cy + 2.1 * r)
+    ctx.curve_to(cx + 0.4 * r, cy + 1.3 * r, cx + r, cy + 0.7 * r, cx + r, cy)
+    ctx.curve_to(cx + r, cy - 0.6 * r, cx + 0.55 * r, cy - r, cx, cy - r)
+    ctx.curve_to(cx - 0.55 * r, cy - r, cx - r, cy - 0.6 * r, cx - r, cy)
+    ctx.curve_to(cx - r, cy + 0.7 * r, cx - 0.4 * r, cy + 1.3 * r, cx, cy + 2.1 * r)
+    ctx.close_path()
+
+
+# ---- paint ----------------------------------------------------------------------------------
+
+def line_width(ctx, w, minimum=1.2):
+    """Line width in user units, never thinner than `minimum` device pixels, so small
+    previews keep their outlines."""
+    dx, dy = ctx.user_to_device_distance(w, 0)
+    dev = math.hypot(dx, dy)
+    if dev < minimum and dev > 0:
+        w *= minimum / dev
+    ctx.set_line_width(w)
+
+
+def paint_path(ctx, fill=None, line=None, width=4.0, keep=False):
+    """Fill and/or outline the current path."""
+    if fill is not None:
+        set_paint(ctx, fill)
+        if line is not None:
+            ctx.fill_preserve()
+        elif keep:
+            ctx.fill_preserve()
+        else:
+            ctx.fill()
+    if line is not None:
+        set_paint(ctx, line)
+        line_width(ctx, width)
+        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+        if keep:
+            ctx.stroke_preserve()
+        else:
+            ctx.stroke()
+
+
+def set_paint(ctx, p):
+    if isinstance(p, cairo.Pattern):
+        ctx.set_source(p)
+    else:
+        ctx.set_source_rgba(*p)
+
+
+def vgrad(y0, y1, c0, c1, x=0.0):
+    g = cairo.LinearGradient(x, y0, x, y1)
+    g.add_color_stop_rgba(0, *c0)
+    g.add_color_stop_rgba(1, *c1)
+    return g
+
+
+def hgrad(x0, x1, c0, c1, y=0.0):
+    g = cairo.LinearGradient(x0, y, x1, y)
+    g.add_color_stop_rgba(0, *c0)
+    g.add_color_stop_rgba(1, *c1)
+    return g
+
+
+def rgrad(cx, cy, r, c0, c1, r0=0.0):
+    g = cairo.RadialGradient(cx, cy, r0, cx, cy, r)
+    g.add_color_stop_rgba(0, *c0)
+    g.add_color_stop_rgba(1, *c1)
+    return g
+
+
+def shiny(color, y0, y1):
+    """A top-lit gradient of a colour for glossy objects."""
+    g = cairo.LinearGradient(0, y1, 0, y0)
+    g.add_color_stop_rgba(0, *lighter(color, 0.45))
+    g.add_color_stop_rgba(0.5, *color)
+    g.add_color_stop_rgba(1, *darker(color, 0.12))
+    return g
+
+
+def gloss(ctx, cx, cy, rx, ry, a=0.6, angle=0.0):
+    ellipse(ctx, cx, cy, rx, ry, angle)
+    set_paint(ctx, alpha(WHITE, a))
+    ctx.fill()
+
+
+def outline_of(color):
+    return darker(color, 0.45)
+
+
+def solid(ctx, path_fn, color, width=4.0, line=None):
+    """Fill a path in a colour with its own darker outline (the house style)."""
+    path_fn()
+    paint_path(ctx, fill=color, line=line if line is not None else outline_of(color), width=width)
+
+
+def clear_path(ctx):
+    """Erase the current path from the picture (used for eye openings and face windows)."""
+    ctx.save()
+    ctx.set_operator(cairo.OPERATOR_CLEAR)
+    ctx.fill()
+    ctx.restore()

@@ -1,0 +1,445 @@
+"""The spa tray, its arrows and every tool as it lies in the tray and as it is held.
+
+Tray pictures stand on their bottom-centre anchor; held pictures put the point the game keeps
+under the finger (their anchor) on the tool's grip, and the working end where the game looks
+for it (the pimple remover's loop, the tweezers' tips, the steamer's nozzle, the powder puff).
+"""
+import math
+import random
+
+from . import palette as P
+from .shapes import (circle, ellipse, rrect, heart, star, sparkle, paint_path, set_paint, vgrad,
+                     hgrad, rgrad, shiny, gloss, drop)
+from .spa_girl import draw_cucumber
+
+SOAP = P.rgb("ff9cc8")
+JAR_PINK = P.rgb("ff8fc0")
+JAR_GREEN = P.rgb("7fd06a")
+CREAM_PINK = P.rgb("ffd0e4")
+CREAM_GREEN = P.rgb("c8f0a8")
+STEEL = P.rgb("c9d3e3")
+TOWEL_COL = P.rgb("ffa8cf")
+
+
+# ---- soap -------------------------------------------------------------------------------------
+
+def soap_bar(ctx, cx, y0, w=104, h=56):
+    rrect(ctx, cx - w / 2, y0, w, h, 22)
+    paint_path(ctx, fill=shiny(SOAP, y0, y0 + h), line=P.darker(SOAP, 0.4), width=3.5)
+    heart(ctx, cx, y0 + h * 0.5, 13)
+    paint_path(ctx, fill=P.lighter(SOAP, 0.3), line=P.darker(SOAP, 0.15), width=2)
+    gloss(ctx, cx - w * 0.25, y0 + h * 0.75, w * 0.16, 5, 0.7)
+
+
+def bubbles(ctx, pts):
+    for x, y, r in pts:
+        circle(ctx, x, y, r)
+        paint_path(ctx, fill=P.rgb("e8f6ff", 0.85), line=P.rgb("9fd0f0"), width=2)
+        circle(ctx, x - r * 0.35, y + r * 0.35, r * 0.25)
+        paint_path(ctx, fill=P.WHITE)
+
+
+def soap_dish_back(ctx):
+    ellipse(ctx, 80, 30, 76, 24)
+    paint_path(ctx, fill=P.rgb("9adff5"), line=P.rgb("3f9cc0"), width=3.5)
+    ellipse(ctx, 80, 33, 64, 16)
+    paint_path(ctx, fill=P.rgb("c9f0ff"))
+
+
+def soap_dish_front(ctx):
+    ctx.move_to(6, 30)
+    ctx.curve_to(12, 4, 148, 4, 154, 30)
+    ctx.curve_to(130, 18, 30, 18, 6, 30)
+    ctx.close_path()
+    paint_path(ctx, fill=P.rgb("7ccde8"), line=P.rgb("3f9cc0"), width=3)
+    bubbles(ctx, [(22, 30, 9), (36, 40, 6), (138, 32, 8)])
+
+
+def soap_use(ctx):
+    soap_bar(ctx, 65, 6, 110, 60)
+    bubbles(ctx, [(20, 70, 12), (40, 82, 8), (100, 74, 10), (118, 60, 7), (60, 88, 6)])
+
+
+# ---- shower -----------------------------------------------------------------------------------
+
+def shower_head(ctx, cx, cy, r, angle):
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(angle)
+    ellipse(ctx, 0, 0, r, r * 0.55)
+    paint_path(ctx, fill=shiny(STEEL, -r, r), line=P.rgb("6b7a94"), width=3.5)
+    ellipse(ctx, 0, r * 0.12, r * 0.8, r * 0.36)
+    paint_path(ctx, fill=P.rgb("9fe2ff"), line=P.rgb("4a9ccc"), width=2)
+    for k in range(7):
+        a = k * 2 * math.pi / 7
+        circle(ctx, r * 0.5 * math.cos(a), r * 0.12 + r * 0.2 * math.sin(a), 2.6)
+        paint_path(ctx, fill=P.rgb("2f6f9a"))
+    ctx.restore()
+
+
+def handle(ctx, x0, y0, x1, y1, w, color):
+    a = math.atan2(y1 - y0, x1 - x0)
+    L = math.hypot(x1 - x0, y1 - y0)
+    ctx.save()
+    ctx.translate(x0, y0)
+    ctx.rotate(a)
+    rrect(ctx, 0, -w / 2, L, w, w / 2)
+    paint_path(ctx, fill=hgrad(0, 0, P.lighter(color, 0.3), color, 0) if False else
+               vgrad(-w / 2, w / 2, P.darker(color, 0.1), P.lighter(color, 0.35)),
+               line=P.darker(color, 0.4), width=3)
+    ctx.restore()
+
+
+def shower_penal(ctx):
+    # hose curling round the tray
+    ctx.move_to(40, 30)
+    ctx.curve_to(10, 90, 80, 120, 120, 70)
+    ctx.curve_to(150, 35, 120, 15, 100, 40)
+    paint_path(ctx, line=P.rgb("8a97b0"), width=10)
+    ctx.move_to(40, 30)
+    ctx.curve_to(10, 90, 80, 120, 120, 70)
+    ctx.curve_to(150, 35, 120, 15, 100, 40)
+    paint_path(ctx, line=P.rgb("dfe6f2"), width=5)
+    handle(ctx, 70, 40, 150, 80, 24, P.rgb("ffffff"))
+    shower_head(ctx, 160, 92, 34, 0.9)
+
+
+def shower_use(ctx):
+    # the finger holds the head (upper right); the spray rises from it towards the face
+    handle(ctx, 30, 20, 170, 170, 28, P.rgb("ffffff"))
+    shower_head(ctx, 178, 196, 46, -0.55 + math.pi)
+    for k in range(5):
+        x = 150 + k * 12
+        drop(ctx, x, 236 + (k % 2) * 6, 3.5)
+        paint_path(ctx, fill=P.rgb("bfe9ff"), line=P.rgb("58a8e0"), width=1.2)
+
+
+# ---- towel ------------------------------------------------------------------------------------
+
+def towel_stack(ctx):
+    for k, col in enumerate((P.rgb("8fd8f0"), TOWEL_COL, P.rgb("fff0a0"))):
+        y = 4 + k * 30
+        rrect(ctx, 8 + k * 4, y, 134 - k * 8, 34, 14)
+        paint_path(ctx, fill=vgrad(y, y + 34, P.darker(col, 0.08), P.lighter(col, 0.3)),
+                   line=P.darker(col, 0.4), width=3)
+        ctx.move_to(20 + k * 4, y + 8)
+        ctx.line_to(130 - k * 4, y + 8)
+        paint_path(ctx, line=P.alpha(P.WHITE, 0.8), width=3)
+    heart(ctx, 75, 104, 9)
+    paint_path(ctx, fill=P.HOT_PINK, line=P.WHITE, width=2)
+
+
+def towel_use(ctx):
+    ctx.move_to(14, 20)
+    ctx.curve_to(5, 60, 10, 90, 26, 104)
+    ctx.curve_to(70, 112, 110, 110, 140, 100)
+    ctx.curve_to(152, 70, 150, 40, 138, 14)
+    ctx.curve_to(100, 4, 50, 6, 14, 20)
+    ctx.close_path()
+    paint_path(ctx, fill=vgrad(0, 110, P.darker(TOWEL_COL, 0.05), P.lighter(TOWEL_COL, 0.3)),
+               line=P.darker(TOWEL_COL, 0.4), width=3.5)
+    rnd = random.Random(3)
+    for _ in range(40):
+        circle(ctx, rnd.uniform(25, 130), rnd.uniform(22, 95), 2)
+        set_paint(ctx, P.alpha(P.WHITE, 0.6))
+        ctx.fill()
+    ctx.move_to(22, 34)
+    ctx.curve_to(60, 26, 100, 26, 138, 30)
+    paint_path(ctx, line=P.alpha(P.WHITE, 0.9), width=5)
+
+
+# ---- creams and appliers ---------------------------------------------------------------------
+
+def jar(ctx, cream, body):
+    rrect(ctx, 14, 4, 96, 66, 16)
+    paint_path(ctx, fill=shiny(body, 4, 70), line=P.darker(body, 0.4), width=3.5)
+    ellipse(ctx, 62, 70, 50, 14)
+    paint_path(ctx, fill=cream, line=P.darker(body, 0.4), width=3.5)
+    # a swirl of cream
+    ctx.move_to(36, 72)
+    ctx.curve_to(50, 92, 76, 92, 86, 74)
+    ctx.curve_to(74, 84, 56, 84, 50, 76)
+    paint_path(ctx, fill=P.lighter(cream, 0.4), line=P.darker(cream, 0.2), width=2)
+    heart(ctx, 62, 36, 12)
+    paint_path(ctx, fill=P.WHITE, line=P.darker(body, 0.2), width=2)
+    gloss(ctx, 30, 40, 6, 18, 0.5)
+
+
+def applier(ctx, x0, y0, x1, y1, cream, stick):
+    """A spatula from its grip (x0, y0) to its cream-covered tip (x1, y1)."""
+    a = math.atan2(y1 - y0, x1 - x0)
+    L = math.hypot(x1 - x0, y1 - y0)
+    ctx.save()
+    ctx.translate(x0, y0)
+    ctx.rotate(a)
+    rrect(ctx, 0, -8, L * 0.62, 16, 8)
+    paint_path(ctx, fill=vgrad(-8, 8, P.darker(stick, 0.1), P.lighter(stick, 0.3)),
+               line=P.darker(stick, 0.4), width=3)
+    ellipse(ctx, L * 0.8, 0, L * 0.22, 19)
+    paint_path(ctx, fill=P.lighter(stick, 0.4), line=P.darker(stick, 0.4), width=3)
+    ellipse(ctx, L * 0.86, 0, L * 0.15, 14)
+    paint_path(ctx, fill=cream, line=P.darker(cream, 0.25), width=2)
+    ctx.restore()
+
+
+def applier_penal(cream, stick):
+    return lambda ctx: applier(ctx, 40, 6, 40, 146, cream, stick)
+
+
+def applier_use(cream, stick):
+    # grip at the bottom right (the finger), cream end up and to the left
+    return lambda ctx: applier(ctx, 140, 6, 14, 136, cream, stick)
+
+
+# ---- pimple remover and tweezers -------------------------------------------------------------
+
+def pimple_remover(ctx, x0, y0, x1, y1):
+    ctx.move_to(x0, y0)
+    ctx.line_to(x1, y1)
+    paint_path(ctx, line=P.darker(STEEL, 0.35), width=11)
+    ctx.move_to(x0, y0)
+    ctx.line_to(x1, y1)
+    paint_path(ctx, line=STEEL, width=6)
+    # padded grip in the middle
+    mx, my = x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.3
+    nx, ny = x0 + (x1 - x0) * 0.62, y0 + (y1 - y0) * 0.62
+    ctx.move_to(mx, my)
+    ctx.line_to(nx, ny)
+    paint_path(ctx, line=P.darker(P.AQUA, 0.3), width=17)
+    ctx.move_to(mx, my)
+    ctx.line_to(nx, ny)
+    paint_path(ctx, line=P.AQUA, width=12)
+    # the little loop that lifts a pimple
+    circle(ctx, x1, y1, 9)
+    paint_path(ctx, line=P.darker(STEEL, 0.45), width=4)
+    circle(ctx, x0, y0, 6)
+    paint_path(ctx, fill=STEEL, line=P.darker(STEEL, 0.45), width=2.5)
+
+
+def tweezers(ctx, grip, tips, gap):
+    """Two arms from the hinge at `grip` to the points at `tips`, `gap` apart at the tips."""
+    gx, gy = grip
+    tx, ty = tips
+    a = math.atan2(ty - gy, tx - gx)
+    L = math.hypot(tx - gx, ty - gy)
+    ctx.save()
+    ctx.translate(gx, gy)
+    ctx.rotate(a)
+    for side in (-1, 1):
+        ctx.move_to(0, side * 5)
+        ctx.curve_to(L * 0.4, side * (9 + gap * 0.5), L * 0.8, side * (3 + gap * 0.5), L, side * gap * 0.5)
+        ctx.line_to(L, side * (gap * 0.5 + 2.5 * side * side))
+        ctx.curve_to(L * 0.8, side * (9 + gap * 0.5), L * 0.4, side * (16 + gap * 0.5), 0, side * 10)
+        ctx.close_path()
+        paint_path(ctx, fill=vgrad(-12, 12, P.rgb("ff9ccc"), P.rgb("ffd0e6")), line=P.rgb("b0407a"),
+                   width=2.5)
+    rrect(ctx, -8, -11, 22, 22, 8)
+    paint_path(ctx, fill=P.rgb("ff7eb6"), line=P.rgb("b0407a"), width=2.5)
+    heart(ctx, 3, 0, 6)
+    paint_path(ctx, fill=P.WHITE)
+    ctx.restore()
+
+
+# ---- cucumbers ------------------------------------------------------------------------------
+
+def plate(ctx):
+    ellipse(ctx, 100, 34, 96, 30)
+    paint_path(ctx, fill=P.WHITE, line=P.rgb("9ab0c8"), width=3.5)
+    ellipse(ctx, 100, 38, 74, 20)
+    paint_path(ctx, fill=P.rgb("eaf6ff"), line=P.rgb("c0d4e8"), width=2)
+    for k in range(10):
+        a = k * 2 * math.pi / 10
+        circle(ctx, 100 + 88 * math.cos(a), 34 + 26 * math.sin(a), 3)
+        paint_path(ctx, fill=P.rgb("ffb0d0"))
+
+
+def slice_on_plate(ctx):
+    ctx.save()
+    ctx.translate(40, 38)
+    ctx.scale(1, 0.9)
+    draw_cucumber(ctx, 0, 0, 36)
+    ctx.restore()
+
+
+# ---- steamer ----------------------------------------------------------------------------------
+
+def steamer(ctx, cx, base, top):
+    """A facial steamer standing on its base, its nozzle ending at `top`."""
+    rrect(ctx, cx - 46, base, 92, 34, 12)
+    paint_path(ctx, fill=shiny(P.rgb("b9a6ff"), base, base + 34), line=P.rgb("5f48b0"), width=3)
+    circle(ctx, cx - 24, base + 17, 6)
+    paint_path(ctx, fill=P.rgb("ff7eb6"), line=P.WHITE, width=1.5)
+    ellipse(ctx, cx + 8, base + 64, 40, 34)
+    paint_path(ctx, fill=shiny(P.rgb("e8e0ff"), base + 30, base + 98), line=P.rgb("5f48b0"), width=3)
+    ellipse(ctx, cx + 8, base + 58, 26, 18)
+    paint_path(ctx, fill=P.rgb("a9e2ff", 0.9), line=P.rgb("4a9ccc"), width=2)
+    # neck up to the nozzle
+    ctx.move_to(cx + 8, base + 96)
+    ctx.curve_to(cx + 8, top - 30, cx - 6, top - 20, cx - 4, top - 12)
+    paint_path(ctx, line=P.rgb("5f48b0"), width=16)
+    ctx.move_to(cx + 8, base + 96)
+    ctx.curve_to(cx + 8, top - 30, cx - 6, top - 20, cx - 4, top - 12)
+    paint_path(ctx, line=P.rgb("d0c4ff"), width=10)
+    rrect(ctx, cx - 20, top - 16, 32, 14, 6)
+    paint_path(ctx, fill=P.rgb("ff9cc8"), line=P.rgb("b0407a"), width=2.5)
+
+
+# ---- powder ----------------------------------------------------------------------------------
+
+def powder_box(ctx):
+    ellipse(ctx, 90, 30, 84, 26)
+    paint_path(ctx, fill=shiny(P.rgb("ffd36b"), 4, 56), line=P.rgb("b08020"), width=3.5)
+    ctx.rectangle(6, 30, 168, 16)
+    paint_path(ctx, fill=P.rgb("ffd36b"))
+    ellipse(ctx, 90, 46, 84, 24)
+    paint_path(ctx, fill=P.rgb("ffe6a0"), line=P.rgb("b08020"), width=3.5)
+    ellipse(ctx, 90, 48, 68, 17)
+    paint_path(ctx, fill=P.rgb("ffe0d0"), line=P.rgb("e0b090"), width=2)
+    for k in range(5):
+        sparkle(ctx, 50 + k * 20, 48 + (k % 2) * 6, 5)
+        paint_path(ctx, fill=P.WHITE)
+
+
+def powder_puff(ctx, x0, y0, x1, y1, r=30):
+    ctx.move_to(x0, y0)
+    ctx.line_to(x1, y1)
+    paint_path(ctx, line=P.rgb("b07a4a"), width=12)
+    ctx.move_to(x0, y0)
+    ctx.line_to(x1, y1)
+    paint_path(ctx, line=P.rgb("e8b07a"), width=7)
+    circle(ctx, x1, y1, r)
+    paint_path(ctx, fill=rgrad(x1 - 6, y1 + 6, r * 1.2, P.WHITE, P.rgb("ffc6dd")), line=P.rgb("e07aa8"),
+               width=3)
+    for k in range(6):
+        a = k * math.pi / 3
+        circle(ctx, x1 + r * 0.55 * math.cos(a), y1 + r * 0.55 * math.sin(a), 3)
+        paint_path(ctx, fill=P.alpha(P.WHITE, 0.9))
+
+
+# ---- tray and arrows ------------------------------------------------------------------------
+
+def tray(ctx):
+    w, h = 768, 230
+    ctx.move_to(0, 0)
+    ctx.line_to(0, h - 40)
+    ctx.curve_to(150, h - 10, 618, h - 10, 768, h - 40)
+    ctx.line_to(768, 0)
+    ctx.close_path()
+    paint_path(ctx, fill=vgrad(0, h, P.rgb("7fd3ee"), P.rgb("c8f0ff")), line=P.rgb("3f9cc0"), width=5)
+    ctx.move_to(0, h - 52)
+    ctx.curve_to(150, h - 24, 618, h - 24, 768, h - 52)
+    paint_path(ctx, line=P.alpha(P.WHITE, 0.8), width=5)
+    # shelf the tools stand on
+    rrect(ctx, 14, 10, 740, 22, 11)
+    paint_path(ctx, fill=P.rgb("ffffff", 0.7), line=P.rgb("8fd0e8"), width=2)
+    rnd = random.Random(8)
+    for _ in range(18):
+        x, y = rnd.uniform(20, 748), rnd.uniform(50, 170)
+        circle(ctx, x, y, rnd.uniform(4, 11))
+        paint_path(ctx, fill=P.alpha(P.WHITE, 0.35), line=P.alpha(P.WHITE, 0.6), width=1.5)
+
+
+def arrow(ctx, w, h, direction):
+    """A chubby candy arrow pointing `direction` ('left', 'right', 'up', 'down')."""
+    ctx.save()
+    ctx.translate(w / 2, h / 2)
+    ctx.rotate({"right": 0, "up": math.pi / 2, "left": math.pi, "down": -math.pi / 2}[direction])
+    L = (w if direction in ("left", "right") else h) / 2 - 4
+    T = (h if direction in ("left", "right") else w) / 2 - 4
+    ctx.move_to(L, 0)
+    ctx.line_to(L * 0.05, T)
+    ctx.line_to(L * 0.05, T * 0.45)
+    ctx.line_to(-L, T * 0.45)
+    ctx.line_to(-L, -T * 0.45)
+    ctx.line_to(L * 0.05, -T * 0.45)
+    ctx.line_to(L * 0.05, -T)
+    ctx.close_path()
+    paint_path(ctx, fill=vgrad(-T, T, P.rgb("ff4f9a"), P.rgb("ffa0cc")), line=P.rgb("a02a62"), width=4)
+    ellipse(ctx, -L * 0.35, T * 0.2, L * 0.4, T * 0.12)
+    set_paint(ctx, P.alpha(P.WHITE, 0.6))
+    ctx.fill()
+    ctx.restore()
+
+
+def background(ctx):
+    w, h = 768, 1024
+    ctx.rectangle(0, 0, w, h)
+    set_paint(ctx, vgrad(0, h, P.rgb("c8f4f0"), P.rgb("e6fbff")))
+    ctx.fill()
+    # tiles
+    for i in range(9):
+        for j in range(13):
+            rrect(ctx, i * 88 + 4 + (j % 2) * 44 - 44, j * 88 + 4, 80, 80, 14)
+            set_paint(ctx, P.alpha(P.WHITE, 0.35))
+            ctx.fill()
+    # a mirror behind the girl
+    ellipse(ctx, 384, 600, 300, 360)
+    paint_path(ctx, fill=vgrad(240, 960, P.rgb("d6f0ff"), P.rgb("f4fcff")), line=P.rgb("ffb0d4"), width=18)
+    ellipse(ctx, 384, 600, 300, 360)
+    paint_path(ctx, line=P.rgb("ff86bc"), width=5)
+    for k in range(3):
+        ctx.move_to(170 + k * 40, 800 - k * 10)
+        ctx.line_to(230 + k * 40, 880 - k * 10)
+        paint_path(ctx, line=P.alpha(P.WHITE, 0.8), width=10 - k * 2)
+    # little plants and bubbles
+    for x, side in ((60, 1), (708, -1)):
+        rrect(ctx, x - 34, 230, 68, 60, 14)
+        paint_path(ctx, fill=P.rgb("ff9cc8"), line=P.rgb("c0508a"), width=4)
+        for k in range(5):
+            a = math.radians(50 + k * 20)
+            ellipse(ctx, x + 50 * math.cos(a) - 25 + 0 * side, 300 + 40 * math.sin(a), 14, 34,
+                    a - math.pi / 2)
+            paint_path(ctx, fill=P.rgb("7ccf5a"), line=P.rgb("3f8a3a"), width=3)
+    rnd = random.Random(21)
+    for _ in range(30):
+        x, y = rnd.uniform(0, w), rnd.uniform(250, h)
+        r = rnd.uniform(6, 22)
+        circle(ctx, x, y, r)
+        paint_path(ctx, fill=P.rgb("ffffff", 0.3), line=P.rgb("ffffff", 0.8), width=2)
+        circle(ctx, x - r * 0.35, y + r * 0.35, r * 0.2)
+        paint_path(ctx, fill=P.alpha(P.WHITE, 0.9))
+
+
+def build(sheet):
+    sheet.local("SpaV_I-Pad-BG.png", (768, 1024), background)
+    sheet.local("SpaV_Bottom_Penal.png", (768, 230), tray)
+    sheet.local("Spa_Left_Arrow.png", (64, 72), lambda c: arrow(c, 64, 72, "left"))
+    sheet.local("Spa_Right_Arrow.png", (64, 72), lambda c: arrow(c, 64, 72, "right"))
+    sheet.local("Spa_Up_Arrow.png", (72, 56), lambda c: arrow(c, 72, 56, "up"))
+    sheet.local("Spa_Down_Arrow.png", (72, 56), lambda c: arrow(c, 72, 56, "down"))
+
+    sheet.local("SpaV_Soap-part1.png", (160, 60), soap_dish_back)
+    sheet.local("SpaV_Soap-part2.png", (112, 64), lambda c: soap_bar(c, 56, 4))
+    sheet.local("SpaV_Soap-part3.png", (160, 52), soap_dish_front)
+    sheet.local("SpaV_Soap-Use.png", (130, 96), soap_use)
+    sheet.local("SpaV_Shower_Penal.png", (200, 140), shower_penal)
+    sheet.local("SpaV_Shower_Use.png", (230, 250), shower_use)
+    sheet.local("SpaV_Towel_Penal.png", (150, 116), towel_stack)
+    sheet.local("SpaV_Towel_Use.png", (156, 116), towel_use)
+    sheet.local("SpaV_Cream_penal1.png", (124, 96), lambda c: jar(c, CREAM_PINK, JAR_PINK))
+    sheet.local("SpaV_Cream_penal2.png", (80, 156), applier_penal(CREAM_PINK, P.rgb("ffb0d4")))
+    sheet.local("SpaV_Applier_Use.png", (156, 150), applier_use(CREAM_PINK, P.rgb("ffb0d4")))
+    sheet.local("SpaV_Grn_Cream_Penal1.png", (124, 96), lambda c: jar(c, CREAM_GREEN, JAR_GREEN))
+    sheet.local("SpaV_Grn_Cream_Penal2.png", (80, 156), applier_penal(CREAM_GREEN, P.rgb("a8e890")))
+    sheet.local("SpaV_Grn_Creame_Applier_Use.png", (156, 150),
+                applier_use(CREAM_GREEN, P.rgb("a8e890")))
+    # remover: grip at 70 % of the width; loop where the game puts its marker, (w-30) left of
+    # the grip and 10 below the top
+    sheet.local("SpaV_Pimple-Remover_Penal.png", (70, 160),
+                lambda c: pimple_remover(c, 35, 10, 35, 146))
+    sheet.local("SpaV_Pimple-Remover_Use.png", (90, 160),
+                lambda c: pimple_remover(c, 62, 8, 10, 146))
+    sheet.local("SpaV_Tweezer_Penal.png", (70, 160), lambda c: tweezers(c, (35, 14), (35, 150), 10))
+    # tweezers: grip at 90 % of the width, tips (w-40) left of it and 25 below the top
+    sheet.local("SpaV_Tweezer_Open.png", (100, 170), lambda c: tweezers(c, (88, 12), (30, 148), 16))
+    sheet.local("SpaV_Tweezer_Close.png", (100, 170), lambda c: tweezers(c, (88, 12), (30, 148), 1))
+    sheet.local("SpaV_Cuke-1_Plate1.png", (200, 70), plate)
+    sheet.local("SpaV_Cuke-1_Plate2.png", (80, 76), slice_on_plate)
+    sheet.local("SpaV_Cuke-1_Plate3.png", (80, 76), slice_on_plate)
+    sheet.local("SpaV_Steamer_Penal.png", (130, 150), lambda c: steamer(c, 62, 4, 146))
+    # the steam comes out 150 above the finger
+    sheet.local("SpaV_Steamer_Use.png", (120, 160), lambda c: steamer(c, 58, 2, 156))
+    sheet.local("SpaV_Pow_Applier_penal1.png", (180, 76), powder_box)
+    sheet.local("SpaV_Pow_Applier_penal2.png", (96, 150), lambda c: powder_puff(c, 48, 6, 48, 112))
+    # grip at 10 % of the width; the sparkles follow the puff, (140, 150) from the grip
+    sheet.local("SpaV_Pow_Applier_Use.png", (190, 184), lambda c: powder_puff(c, 19, 6, 159, 150, 28))

@@ -1,0 +1,235 @@
+#!/usr/bin/python3
+"""Checks the built assets: every file the game loads is there and decodes, and the pictures
+have the sizes and openings the screens' layouts rely on.
+
+Usage: check_assets.py ASSET_DIR
+"""
+import os
+import plistlib
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+from collections import defaultdict
+
+import cairo
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "assets"))
+import asset_list  # noqa: E402
+
+ASSET_DIR = None
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def picture(name):
+    return cairo.ImageSurface.create_from_png(os.path.join(ASSET_DIR, name))
+
+
+def alpha_at(surface, x, y_up):
+    """Alpha of the pixel at picture coordinates with y measured from the bottom edge."""
+    x, y = int(x), surface.get_height() - 1 - int(y_up)
+    if not (0 <= x < surface.get_width() and 0 <= y < surface.get_height()):
+        return 0
+    return surface.get_data()[y * surface.get_stride() + 4 * x + 3]
+
+
+def opaque_near(surface, x, y_up, radius):
+    return any(alpha_at(surface, x + dx, y_up + dy) > 128
+               for dx in range(-radius, radius + 1) for dy in range(-radius, radius + 1))
+
+
+class NameList(unittest.TestCase):
+    def parse(self, text):
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+            f.write(text)
+        try:
+            return asset_list.load(f.name)
+        finally:
+            os.unlink(f.name)
+
+    def test_patterns_expand_over_their_range(self):
+        self.assertEqual(self.parse("# c\nA.png\nselection frame_%d.png 1 3\n"),
+                         ["A.png", "selection frame_1.png", "selection frame_2.png", "selection frame_3.png"])
+
+    def test_bad_lines_are_named(self):
+        for text, words in (("X_%d.png\n", "no range"), ("X_%d.png 5 1\n", "empty")):
+            with self.assertRaises(ValueError) as e:
+                self.parse(text)
+            self.assertIn(words, str(e.exception))
+            self.assertIn(":1:", str(e.exception))
+
+    def test_game_list_has_every_picture_once(self):
+        names = asset_list.load()
+        self.assertEqual(len(names), len(set(names)), "a name is listed twice")
+        self.assertEqual(sum(n.endswith(".png") for n in names), 463)
+
+
+class Files(unittest.TestCase):
+    def test_every_picture_decodes_and_shows_something(self):
+        bad = []
+        for name in asset_list.load():
+            if not name.endswith(".png"):
+                continue
+            path = os.path.join(ASSET_DIR, name)
+            if not os.path.exists(path):
+                bad.append("%s: missing" % name)
+                continue
+            with open(path, "rb") as f:
+                if f.read(8) != PNG_SIGNATURE:
+                    bad.append("%s: not a PNG" % name)
+                    continue
+            try:
+                surface = picture(name)
+            except Exception as e:  # cairo raises MemoryError or IOError on broken data
+                bad.append("%s: does not decode (%s)" % (name, e))
+                continue
+            if not any(surface.get_data()[3::4]):
+                bad.append("%s: fully transparent" % name)
+        self.assertEqual(bad, [])
+
+    def test_particle_descriptions_parse_and_name_a_built_texture(self):
+        bursts = {"star.plist", "color_star_particle.plist"}
+        for name in (n for n in asset_list.load() if n.endswith(".plist")):
+            with self.subTest(name):
+                with open(os.path.join(ASSET_DIR, name), "rb") as f:
+                    keys = plistlib.load(f)
+                texture = keys["textureFileName"]
+                self.assertIn(texture, asset_list.load())
+                self.assertTrue(os.path.exists(os.path.join(ASSET_DIR, texture)))
+                for key in ("duration", "maxParticles", "particleLifespan", "speed", "startParticleSize"):
+                    self.assertIsInstance(keys[key], (int, float), key)
+                if name in bursts:
+                    self.assertTrue(0.3 <= keys["duration"] <= 1.0, "a burst is short")
+                else:
+                    self.assertEqual(keys["duration"], -1, "an emitter that follows a tool never ends")
+
+    def decode(self, name):
+        out = subprocess.run(["sox", os.path.join(ASSET_DIR, name), "-t", "raw", "-e", "signed", "-b", "16",
+                              "-c", "1", "-r", "22050", "-"], capture_output=True)
+        self.assertEqual(out.returncode, 0, "%s: %s" % (name, out.stderr.decode(errors="replace")))
+        return struct.unpack("<%dh" % (len(out.stdout) // 2), out.stdout)
+
+    def test_sounds_are_mp3_and_decode(self):
+        for name in (n for n in asset_list.load() if n.endswith(".mp3")):
+            with self.subTest(name):
+                with open(os.path.join(ASSET_DIR, name), "rb") as f:
+                    data = f.read(4096)
+                start = 10 + int.from_bytes(data[6:10], "big") if data[:3] == b"ID3" else 0
+                start = data.find(b"\xff", start)
+                self.assertTrue(start >= 0 and data[start + 1] & 0xE0 == 0xE0, "no mp3 frame header")
+                samples = self.decode(name)
+                self.assertGreater(len(samples), 22050 * 0.05)
+                self.assertGreater(max(abs(s) for s in samples), 1000, "silent")
+
+    def test_music_is_a_loop_that_joins_quietly(self):
+        samples = self.decode("mainbg.mp3")
+        self.assertTrue(20 <= len(samples) / 22050 <= 40)
+        # the seam: the very ends are near silence, so restarting cannot click
+        edge = [abs(s) for s in samples[:40] + samples[-40:]]
+        self.assertLess(max(edge), 2000)
+
+
+class Layout(unittest.TestCase):
+    def sizes(self, names):
+        return {n: (picture(n).get_width(), picture(n).get_height()) for n in names}
+
+    def test_pictures_of_one_worn_category_share_a_canvas(self):
+        groups = defaultdict(set)
+        for name in asset_list.load():
+            if "_Use_" in name:
+                groups[name.rsplit("_", 1)[0]].add(self.sizes([name])[name])
+        self.assertGreater(len(groups), 20)
+        for prefix, sizes in groups.items():
+            self.assertEqual(len(sizes), 1, "%s pictures differ in size: %s" % (prefix, sizes))
+
+    def test_thumbnails_fit_the_item_lists(self):
+        for name in asset_list.load():
+            if "_Thumb_" in name or "_Th_" in name:
+                w, h = self.sizes([name])[name]
+                self.assertLessEqual(w, 150, name)
+                if "_Thumb_" in name:
+                    self.assertTrue(80 <= h <= 130, "%s is %d tall" % (name, h))
+
+    def test_settings_buttons_make_a_row(self):
+        sizes = set(self.sizes(["Setting_%d.png" % i for i in range(1, 5)]).values())
+        self.assertEqual(len(sizes), 1)
+        w, h = sizes.pop()
+        self.assertTrue(70 <= w <= 110 and 70 <= h <= 110)
+        # four buttons 5 apart from the left edge must leave the middle of the screen free
+        self.assertLess(10 + 4 * w + 15, 768 / 2 + 100)
+
+    def test_chooser_frames_leave_the_home_button_free(self):
+        hw, hh = self.sizes(["Setting_home-button.png"])["Setting_home-button.png"]
+        home = (60 - hw / 2, 60 - hh / 2, 60 + hw / 2, 60 + hh / 2)
+        spots = [(294.147186, 700.690125), (512.788025, 480.05246), (280.170135, 265.405029)]
+        for i, (x, y) in enumerate(spots, 1):
+            w, h = self.sizes(["selection frame_%d.png" % i])["selection frame_%d.png" % i]
+            box = (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
+            overlap = not (box[2] <= home[0] or box[0] >= home[2] or box[3] <= home[1] or box[1] >= home[3])
+            self.assertFalse(overlap, "frame %d covers the home button" % i)
+            self.assertTrue(box[0] >= 0 and box[2] <= 768 and box[1] >= 0 and box[3] <= 1024)
+
+    def test_tray_tools_fit_their_page_without_crowding(self):
+        # main tray picture of each step: page, page position
+        steps = {1: ("SpaV_Soap-part2.png", 1, 170, 38), 2: ("SpaV_Shower_Penal.png", 1, 384, 0),
+                 3: ("SpaV_Towel_Penal.png", 1, 598, 28), 4: ("SpaV_Cream_penal2.png", 2, 240, 28),
+                 5: ("SpaV_Shower_Penal.png", 2, 384, 0), 6: ("SpaV_Towel_Penal.png", 2, 598, 28),
+                 7: ("SpaV_Grn_Cream_Penal2.png", 3, 250, 28), 8: ("SpaV_Shower_Penal.png", 3, 384, 0),
+                 9: ("SpaV_Towel_Penal.png", 3, 598, 28), 10: ("SpaV_Pimple-Remover_Penal.png", 4, 250, 28),
+                 11: ("SpaV_Tweezer_Penal.png", 4, 550, 28), 13: ("SpaV_Shower_Penal.png", 5, 384, 0),
+                 14: ("SpaV_Towel_Penal.png", 5, 598, 28), 15: ("SpaV_Steamer_Penal.png", 6, 250, 28),
+                 16: ("SpaV_Towel_Penal.png", 6, 558, 28), 17: ("SpaV_Pow_Applier_penal2.png", 7, 284, 28)}
+        boxes = defaultdict(list)
+        for step, (name, page, x, y) in steps.items():
+            w, h = self.sizes([name])[name]
+            box = (x - w / 2, y, x + w / 2, y + h)
+            self.assertTrue(box[0] >= 0 and box[2] <= 768 and box[3] <= 370, "step %d leaves its page" % step)
+            boxes[page].append((step, box))
+        for page, items in boxes.items():
+            for i, (s1, a) in enumerate(items):
+                for s2, b in items[i + 1:]:
+                    ox = min(a[2], b[2]) - max(a[0], b[0])
+                    self.assertLess(ox, 10, "steps %d and %d overlap on page %d" % (s1, s2, page))
+
+    def test_tools_reach_with_their_working_end(self):
+        # (picture, anchor, working point relative to the finger as the game computes it)
+        cases = [("SpaV_Pimple-Remover_Use.png", (0.7, 0), lambda w, h: (-(w - 30), h - 10)),
+                 ("SpaV_Tweezer_Open.png", (0.9, 0), lambda w, h: (-(w - 40), h - 25)),
+                 ("SpaV_Tweezer_Close.png", (0.9, 0), lambda w, h: (-(w - 40), h - 25)),
+                 ("SpaV_Steamer_Use.png", (0.5, 0), lambda w, h: (0, 150)),
+                 ("SpaV_Pow_Applier_Use.png", (0.1, 0), lambda w, h: (140, 150))]
+        for name, (ax, ay), point in cases:
+            with self.subTest(name):
+                surface = picture(name)
+                w, h = surface.get_width(), surface.get_height()
+                dx, dy = point(w, h)
+                self.assertTrue(opaque_near(surface, ax * w + dx, ay * h + dy, 14),
+                                "the working end is not where the game looks for it")
+
+    def test_eyes_show_through_the_bodies(self):
+        cases = [("Half_Char_Body.png", (305.12912, 553.931152), (474.850372, 552.9328), "Half_Char_Eye_Ball.png"),
+                 ("Full_Char_Body.png", (376.012695, 833.472046), (420.938904, 833.472046), "DressUp_Lence_Use_0.png")]
+        for body, left, right, iris in cases:
+            with self.subTest(body):
+                surface = picture(body)
+                ox = 384 - surface.get_width() / 2
+                for x, y in (left, right):
+                    self.assertEqual(alpha_at(surface, x - ox, y), 0, "no opening at the eye")
+                    self.assertGreater(alpha_at(surface, x - ox, y + 60 if body.startswith("Half") else y + 16),
+                                       200, "no face above the eye")
+                eye = picture(iris)
+                self.assertGreater(alpha_at(eye, eye.get_width() / 2, eye.get_height() / 2), 200)
+
+
+def main():
+    global ASSET_DIR
+    if len(sys.argv) < 2 or not os.path.isdir(sys.argv[1]):
+        sys.exit("usage: check_assets.py ASSET_DIR (a folder the belvia_assets target has filled)")
+    ASSET_DIR = sys.argv[1]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=1)
+
+
+if __name__ == "__main__":
+    main()
