@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "app/shared_state.h"
@@ -154,4 +155,70 @@ void WardrobeFixture::chooseItem(WardrobeScreen* screen, int c, int n) {
     if (screen->currentCategory != c) pressCategory(screen, c);
     pressItem(screen, n);
     host_->advance(0.6);
+}
+
+headless::Script WardrobeFixture::scriptSection(const std::string& file, const std::string& marker,
+                                                std::string* error) {
+    const std::string path = std::string(BELVIA_TEST_SOURCE_DIR) + "/tools/scripts/" + file;
+    std::ifstream in(path);
+    if (!in) {
+        *error = "cannot read " + path;
+        return {};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    int from = 0, to = 0, line = 0;
+    std::istringstream lines(text.str());
+    for (std::string l; std::getline(lines, l);) {
+        ++line;
+        if (l.rfind(marker, 0) == 0) {
+            from = line;
+        } else if (from && !to && l.rfind("# ---", 0) == 0) {
+            to = line;
+        }
+    }
+    std::istringstream again(text.str());
+    headless::Script script = headless::parseScript(again);
+    if (!script.ok()) *error = script.error;
+    if (!from) *error = path + " has no line \"" + marker + "\"";
+    std::erase_if(script.commands,
+                  [&](const auto& c) { return c.line <= from || (to && c.line >= to); });
+    return script;
+}
+
+bool WardrobeFixture::artExists(const std::string& file) {
+    std::ifstream in(std::string(BELVIA_TEST_ASSET_DIR) + "/" + file);
+    return static_cast<bool>(in);
+}
+
+void WardrobeFixture::play(const headless::Script& script) {
+    using Op = headless::ScriptCommand::Op;
+    for (const headless::ScriptCommand& c : script.commands) {
+        const auto& n = c.numbers;
+        switch (c.op) {
+            case Op::Wait:
+                host_->advance(c.seconds);
+                break;
+            case Op::Tap:
+                host_->tap(n[0], n[1]);
+                break;
+            case Op::Down:
+                host_->touchDown(n[0], n[1]);
+                break;
+            case Op::Move:
+                host_->touchMove(n[0], n[1]);
+                break;
+            case Op::Up:
+                host_->touchUp(n[0], n[1]);
+                break;
+            case Op::Drag:
+                host_->drag(n[0], n[1], n[2], n[3], c.count);
+                break;
+            case Op::Key:
+                host_->keyRelease(c.count);
+                break;
+            default:
+                break;
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include "engine/stage/director.h"
 #include "makeup/wardrobe_screen.h"
 #include "platform/headless/headless_host.h"
+#include "platform/headless/script.h"
 
 class WardrobeFixture : public ::testing::Test {
   protected:
@@ -47,6 +48,15 @@ class WardrobeFixture : public ::testing::Test {
     void pressItem(WardrobeScreen* screen, int n);
     // Category c, then item n, then the flight's landing.
     void chooseItem(WardrobeScreen* screen, int c, int n);
+
+    // The commands of tools/scripts/`file` that follow the line starting with `marker`, up to the
+    // next section line ("# ---"); `error` says what went wrong.
+    static headless::Script scriptSection(const std::string& file, const std::string& marker,
+                                          std::string* error);
+    // True when the built art holds this picture (scripts aim at the real pictures' sizes).
+    static bool artExists(const std::string& file);
+    // Plays the input and waits of a script; pictures and dumps are the command line's business.
+    void play(const headless::Script& script);
 
     static float distance(engine::Vec2 a, engine::Vec2 b) { return (a - b).length(); }
 
