@@ -195,8 +195,10 @@ int DesktopHost::run() {
     // The game asks for its view by title; that is when the window opens, with the attributes
     // the game asked for just before.
     engine::GLView::setDefaultFrameSize(options.frame);
-    engine::GLView::setFactory([this, frame = options.frame](const std::string& title) {
-        if (!window_) window_ = SdlWindow::open(title, frame, engine::GLView::glContextAttrs());
+    bool windowTried = false;
+    engine::GLView::setFactory([&, frame = options.frame](const std::string& title) {
+        if (!windowTried) window_ = SdlWindow::open(title, frame, engine::GLView::glContextAttrs());
+        windowTried = true;
         return std::make_unique<engine::GLView>(title, frame);
     });
 
@@ -208,7 +210,7 @@ int DesktopHost::run() {
     }
     app->initGLContextAttrs();
     app->applicationDidFinishLaunching();
-    if (!window_) {
+    if (!windowTried) {
         // The game found a view already there (or made none): open the window for it now.
         const engine::GLView* view = director.openGLView();
         window_ = SdlWindow::open(view != nullptr ? view->title() : "belvia", options.frame,

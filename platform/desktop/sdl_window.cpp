@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/desktop/desktop_log.h"
 
@@ -48,6 +50,18 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, engine::Siz
         return nullptr;
     }
     self->videoStarted_ = true;
+    // With no display SDL falls back to drivers that show nothing; a game nobody can see would
+    // run for ever. Only someone who asked for such a driver gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 ||
+                                                 std::strcmp(driver, "dummy") == 0);
+    if (invisible && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        DESKTOP_LOG(
+            "Window: no display to show a window on (SDL chose '%s'); run on a desktop, "
+            "under xvfb-run, or use --headless",
+            driver);
+        return nullptr;
+    }
 
     SDL_Rect usable{};
     engine::Size shown = frame;
