@@ -219,6 +219,8 @@ bool Node::isScheduled(const std::string& key) const {
 // --- stage --------------------------------------------------------------------------------------
 
 void Node::onEnter() {
+    // Overrides further down may remove siblings; they must outlive this walk.
+    CallbackScope scope;
     running_ = true;
     // A copy: an overridden onEnter may add children, which then enter through attachChild.
     const std::vector<Node*> list = children();
@@ -228,6 +230,7 @@ void Node::onEnter() {
 }
 
 void Node::onExit() {
+    CallbackScope scope;
     running_ = false;
     const std::vector<Node*> list = children();
     for (Node* child : list) {

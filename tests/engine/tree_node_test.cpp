@@ -150,3 +150,22 @@ TEST(NodeStage, TypeNameIsTheClassWithoutNamespaces) {
     int deaths = 0;
     EXPECT_EQ(Probe(&deaths).typeName(), "Probe");
 }
+
+TEST(NodeStage, AnExitHandlerThatRemovesASiblingLeavesTheWalkSafe) {
+    // The first child, on leaving the stage, removes the second one.
+    struct Remover : Node {
+        Node* victim = nullptr;
+        void onExit() override {
+            Node::onExit();
+            if (victim) victim->removeFromParent();
+        }
+    };
+    Director director;
+    auto scene = Scene::create();
+    Node* holder = scene->addChild(Node::create());
+    auto* remover = holder->addChild(std::make_unique<Remover>());
+    remover->victim = holder->addChild(Node::create());
+    director.runWithScene(std::move(scene));
+    holder->removeFromParent();  // walks both children while the first removes the second
+    EXPECT_EQ(director.runningScene()->children().size(), 0u);
+}
