@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """One PNG of every picture the game loads, each labelled with its file name.
 
-Usage: contact_sheet.py ASSET_DIR OUT.png [--only SUBSTRING] [--columns N]
+Usage: contact_sheet.py ASSET_DIR OUT.png [--only TEXT[,TEXT...]] [--columns N]
+With --only, the sheet keeps the pictures whose names contain one of the texts.
 Missing pictures get a red cell, so the sheet also shows what is absent.
 """
 import argparse
@@ -37,7 +38,8 @@ def main():
     ap.add_argument("--only", default="")
     ap.add_argument("--columns", type=int, default=12)
     args = ap.parse_args()
-    names = [n for n in asset_list.load() if n.endswith(".png") and args.only in n]
+    wanted = args.only.split(",")
+    names = [n for n in asset_list.load() if n.endswith(".png") and any(w in n for w in wanted)]
     if not names:
         sys.exit("contact_sheet.py: no picture names match '%s'" % args.only)
     cols = min(args.columns, len(names))

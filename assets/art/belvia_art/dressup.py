@@ -139,7 +139,7 @@ def build(sheet):
         (lambda c: W.draw_bracelet(c, 1), (254, 500, 284, 532)),
         (lambda c: W.draw_dress(c, 1), (250, 380, 540, 760)),
         (lambda c: W.draw_socks(c, 2), (320, 30, 480, 300)),
-        (lambda c: W.draw_shoes(c, 1), (320, 25, 470, 90)),
+        (lambda c: W.draw_shoes(c, 1), (326, 28, 468, 74)),
     ]
     for i, (draw, region) in enumerate(icons, 1):
         col = P.rgb(M.BADGE_COLORS[i - 1])

@@ -153,9 +153,9 @@ def draw_hair(ctx, item):
     if extra == "volume":
         for side in (-1, 1):
             for k in range(3):
-                x = 390 + side * (196 + k * 14)
-                ctx.move_to(x, 640 - k * 20)
-                ctx.curve_to(x + side * 30, 560 - k * 30, x - side * 20, 420 - k * 20, x + side * 16, 300 - k * 30)
+                x = 390 + side * (170 + k * 16)
+                ctx.move_to(x, 600 - k * 20)
+                ctx.curve_to(x + side * 24, 520 - k * 30, x - side * 14, 420 - k * 20, x + side * 12, 290 - k * 20)
                 paint_path(ctx, line=P.darker(c, 0.3), width=4)
     # keep the face, the ears and the neck clear
     G.face_path(ctx, grow=-1)

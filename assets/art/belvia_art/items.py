@@ -417,3 +417,23 @@ def face_preview(ctx, lens=0, lash=0, shadow=0, blush=0, lips=0, earrings=0):
     G.draw_lashes(ctx, lash)
     if earrings:
         draw_earrings(ctx, earrings)
+
+
+def portrait(ctx, lens=0, lash=0, shadow=0, blush=0, lips=0, earrings=0, hair=0):
+    """The half-figure girl in her robe, dressed from item numbers (title screen, chooser)."""
+    from .figure import draw_half_body
+    from .hair import draw_hair
+    G.draw_eye_whites(ctx)
+    G.draw_iris(ctx, G.EYE_L, lens)
+    G.draw_iris(ctx, G.EYE_R, lens)
+    draw_half_body(ctx)
+    if shadow:
+        draw_eyeshadow(ctx, shadow)
+    if blush:
+        draw_blush(ctx, blush)
+    if lips:
+        draw_lips(ctx, lips)
+    G.draw_lashes(ctx, lash)
+    draw_hair(ctx, hair)
+    if earrings:
+        draw_earrings(ctx, earrings)

@@ -44,20 +44,19 @@ def rainbow(ctx, cx, cy, r, width):
 def title_background(ctx):
     sky(ctx, P.rgb("ffb8dc"), P.rgb("fff0f8"), 3)
     rainbow(ctx, 384, 120, 520, 22)
-    # the girl smiles from the lower right
-    ctx.save()
-    ctx.translate(560, 260)
-    ctx.scale(0.75, 0.75)
-    ctx.translate(-390, -480)
-    I.face_preview(ctx, lens=4, lash=1, blush=1, lips=2)
-    H.draw_hair(ctx, 1)
-    ctx.restore()
     ctx.move_to(0, 0)
     ctx.line_to(0, 110)
     ctx.curve_to(200, 160, 560, 60, 768, 120)
     ctx.line_to(768, 0)
     ctx.close_path()
     paint_path(ctx, fill=vgrad(0, 140, P.rgb("ff9ccc"), P.rgb("ffd0e6")), line=P.rgb("e070a8"), width=4)
+    # the girl smiles from the lower right
+    ctx.save()
+    ctx.translate(545, 300)
+    ctx.scale(0.78, 0.78)
+    ctx.translate(-390, -480)
+    I.portrait(ctx, lens=4, lash=1, blush=1, lips=2, earrings=7, hair=1)
+    ctx.restore()
 
 
 def title(ctx):

@@ -59,8 +59,8 @@ def draw_dark_circle(ctx, eye):
     ctx.set_fill_rule(1)  # even-odd: everything but the opening
     ctx.clip()
     for k in range(6):
-        ellipse(ctx, cx, cy - 14, 40 - k * 2, 30 - k * 1.5)
-        set_paint(ctx, P.alpha(P.rgb("6a3a7a"), 0.13))
+        ellipse(ctx, cx + 2, cy - 15, 44 - k * 2.5, 33 - k * 1.5)
+        set_paint(ctx, P.alpha(P.rgb("5a2a6a"), 0.17))
         ctx.fill()
     ctx.restore()
 

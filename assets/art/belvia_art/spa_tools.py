@@ -387,9 +387,12 @@ def background(ctx):
         paint_path(ctx, fill=P.rgb("ff9cc8"), line=P.rgb("c0508a"), width=4)
         for k in range(5):
             a = math.radians(50 + k * 20)
-            ellipse(ctx, x + 50 * math.cos(a) - 25 + 0 * side, 300 + 40 * math.sin(a), 14, 34,
-                    a - math.pi / 2)
+            ellipse(ctx, x + 30 * math.cos(a), 286 + 30 * math.sin(a), 13, 32, a - math.pi / 2)
             paint_path(ctx, fill=P.rgb("7ccf5a"), line=P.rgb("3f8a3a"), width=3)
+        rrect(ctx, x - 34, 230, 68, 60, 14)
+        paint_path(ctx, fill=P.rgb("ff9cc8"), line=P.rgb("c0508a"), width=4)
+        heart(ctx, x, 260, 10)
+        paint_path(ctx, fill=P.WHITE)
     rnd = random.Random(21)
     for _ in range(30):
         x, y = rnd.uniform(0, w), rnd.uniform(250, h)
