@@ -79,6 +79,22 @@ TEST_F(MakeUpPanelsTest, TheChosenCategoryPulsesAndIgnoresAnotherPress) {
     EXPECT_FALSE(screen->itemMenu[2]->isEnabled());
 }
 
+// A second category chosen while the panel still slides shows its list at once; the roll-in the
+// first press left waiting must not restart it when the slide ends.
+TEST_F(MakeUpPanelsTest, ACategoryChosenDuringTheSlideRollsInOnce) {
+    host().tapNode(screen->categoryButton[1]);
+    host().advance(0.2);
+    host().tapNode(screen->categoryButton[2]);
+    EXPECT_TRUE(screen->itemScroll[2]->isVisible());
+    EXPECT_FALSE(screen->itemScroll[1]->isVisible());
+    host().advance(0.5);  // past the end of the slide, 0.5 s into the lens list's roll
+    EXPECT_FALSE(screen->itemScroll[1]->isVisible());
+    const float y = screen->itemScroll[2]->innerContainer()->position().y;
+    EXPECT_NEAR(y, listYAt(2, 50), 0.05f * -listYAt(2, 0));
+    host().advance(0.55);
+    EXPECT_NEAR(screen->itemScroll[2]->innerContainer()->position().y, listYAt(2, 0), 0.01);
+}
+
 TEST_F(MakeUpPanelsTest, ListArrowsWalkFivePositionsAndVanishAtTheEnds) {
     pressCategory(screen, 1);
     EXPECT_FALSE(screen->upArrow->isEnabled());
