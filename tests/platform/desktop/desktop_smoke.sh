@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Drives the real game window on the X display it is given: waits for the window, clicks once,
-# optionally takes the focus away and gives it back and clicks again, presses a key, then the back
-# key, and waits for the game to end. Usage:
-#   desktop_smoke.sh BELVIA LOGFILE BACKKEY [away]   (BACKKEY: an xdotool key name)
+# Drives the real game window on the X display it is given, then waits for the game to end.
+# Usage: desktop_smoke.sh BELVIA LOGFILE STEP...
+#   click:X:Y   left click at window point (X, Y) of the 384x512 window
+#   key:NAME    press and release an xdotool key (Escape, BackSpace, XF86Back, a, ...)
+#   away        move the focus away from the window and give it back
+#   wait:S      wait S seconds
+# Exit status: 0 when the game ended on its own (its own status is logged), 3 no window, 4 the
+# game still ran after the last step.
 set -u
-belvia=$1 log=$2 back=$3 away=${4:-}
+belvia=$1 log=$2
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -18,33 +23,30 @@ if [ -z "$wid" ]; then
 fi
 xdotool windowfocus --sync "$wid"
 sleep 1
-# Window (150, 112) of a 384x512 window is design (300, 800): x doubled, y flipped and doubled.
-xdotool mousemove --window "$wid" 150 112 click 1
-sleep 0.5
-if [ "$away" = away ]; then
-  # Focus on the root window (no window manager here) is the game window losing the focus.
-  root=$(xdotool search --maxdepth 0 --name '' | head -1)
-  xdotool windowfocus --sync "$root"
+for step in "$@"; do
+  IFS=: read -r what a b <<<"$step"
+  case $what in
+    click) xdotool mousemove --window "$wid" "$a" "$b" click 1 ;;
+    key) xdotool key --window "$wid" "$a" ;;
+    away)
+      # Focus on the root window (no window manager here) is the game window losing the focus.
+      xdotool windowfocus --sync "$(xdotool search --maxdepth 0 --name '' | head -1)"
+      sleep 0.5
+      xdotool windowfocus --sync "$wid"
+      ;;
+    wait) sleep "$a" ;;
+  esac
   sleep 0.5
-  xdotool windowfocus --sync "$wid"
-  sleep 0.5
-  # Window (96, 384) is design (192, 256).
-  xdotool mousemove --window "$wid" 96 384 click 1
-  sleep 0.5
-fi
-xdotool key --window "$wid" a
-sleep 0.5
-xdotool key --window "$wid" "$back"
+done
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
-  echo "the game did not end after the back key" >>"$log"
+  echo "the game did not end after the last step" >>"$log"
   kill "$pid"
   exit 4
 fi
 wait "$pid"
-status=$?
-echo "exit status $status" >>"$log"
+echo "exit status $?" >>"$log"
 exit 0

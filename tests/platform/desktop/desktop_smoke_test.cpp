@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -42,7 +43,7 @@ std::string slurp(const std::string& file) {
     return text.str();
 }
 
-// Runs the smoke script on a fresh virtual display; the game's log, or empty when skipped.
+// Runs the smoke script on a fresh virtual display and returns the game's log.
 class DesktopWindow : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -50,49 +51,67 @@ class DesktopWindow : public ::testing::Test {
             if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed";
         }
     }
-    std::string play(const std::string& backKey, const std::string& away = "") {
-        const std::string log = ::testing::TempDir() + "belvia_smoke_" + backKey + away + ".log";
+    std::string play(const std::string& name, const std::vector<std::string>& steps) {
+        const std::string log = ::testing::TempDir() + "belvia_smoke_" + name + ".log";
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         // In the sanitizer build: the window's system libraries (D-Bus, the GL driver SDL unloads
-        // on quit) leave allocations no suppression can name. Our own code's leaks are the unit
-        // tests'.
+        // on quit) leave allocations no suppression can name. Our own leaks are the unit tests'.
         const char* asan = std::getenv("ASAN_OPTIONS");
         setenv("ASAN_OPTIONS",
                (std::string(asan != nullptr ? asan : "") + ":detect_leaks=0").c_str(), 1);
-        const int status = run({"xvfb-run", "-a", "-s", "-screen 0 1024x1280x24",
-                                BELVIA_SMOKE_SCRIPT, BELVIA_EXECUTABLE, log, backKey, away});
+        std::vector<std::string> args = {
+            "xvfb-run",        "-a", "-s", "-screen 0 1024x1280x24", BELVIA_SMOKE_SCRIPT,
+            BELVIA_EXECUTABLE, log};
+        args.insert(args.end(), steps.begin(), steps.end());
+        const int status = run(args);
         const std::string out = slurp(log);
         EXPECT_EQ(status, 0) << out;
+        EXPECT_NE(out.find("exit status 0"), std::string::npos) << out;
         return out;
     }
 };
 
 class DesktopBackKey : public DesktopWindow, public ::testing::WithParamInterface<const char*> {};
 
+// Window (150, 112) of the 384x512 window is design (300, 800): x doubled, y flipped and doubled.
 TEST_P(DesktopBackKey, ClickIsATouchInDesignUnitsAndTheBackKeyEndsTheGame) {
-    const std::string out = play(GetParam());
+    const std::string out =
+        play(GetParam(), {"click:150:112", "key:a", std::string("key:") + GetParam()});
     EXPECT_NE(out.find("Width : 384.000000 , Height : 512.000000"), std::string::npos) << out;
     EXPECT_NE(out.find("300.000000*POSX 800.000000*POSY"), std::string::npos) << out;
     EXPECT_NE(out.find("Key with keycode 97 released"), std::string::npos) << out;
     EXPECT_NE(out.find("Key with keycode 6 released"), std::string::npos) << out;
-    EXPECT_NE(out.find("exit status 0"), std::string::npos) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DesktopBackKey,
                          ::testing::Values("Escape", "BackSpace", "XF86Back"));
 
 TEST_F(DesktopWindow, LosingTheFocusSendsTheGameAwayAndItAnswersAgainWhenBack) {
-    const std::string out = play("Escape", "away");
+    // Window (300, 412) is design (600, 200): clear of the title screen's buttons.
+    const std::string out = play("away", {"away", "click:300:412", "key:Escape"});
     const auto away = out.find("the game goes to the background");
     const auto back = out.find("the game comes to the foreground");
-    const auto second = out.find("192.000000*POSX 256.000000*POSY");
+    const auto touch = out.find("600.000000*POSX 200.000000*POSY");
     ASSERT_NE(away, std::string::npos) << out;
     ASSERT_NE(back, std::string::npos) << out;
-    ASSERT_NE(second, std::string::npos) << out;
+    ASSERT_NE(touch, std::string::npos) << out;
     EXPECT_LT(away, back);
-    EXPECT_LT(back, second);
-    EXPECT_NE(out.find("exit status 0"), std::string::npos) << out;
+    EXPECT_LT(back, touch);
+}
+
+TEST_F(DesktopWindow, PlayButtonLeadsToTheChooserAndBackKeysLeadHomeAndOut) {
+    if (!std::filesystem::exists(std::string(BELVIA_ASSET_DIR) + "/Play_button.png")) {
+        GTEST_SKIP() << "the game's pictures are not built";
+    }
+    // The play button sits at design (180, 250): window (90, 387).
+    const std::string out =
+        play("play", {"click:90:387", "wait:1.5", "key:Escape", "wait:1", "key:Escape"});
+    const auto chooser = out.find("displayInterstitial");
+    ASSERT_NE(chooser, std::string::npos) << "the chooser asks for its advertisement\n" << out;
+    const auto firstBack = out.find("Key with keycode 6 released", chooser);
+    ASSERT_NE(firstBack, std::string::npos) << out;
+    EXPECT_NE(out.find("Key with keycode 6 released", firstBack + 1), std::string::npos) << out;
 }
 
 }  // namespace
