@@ -198,3 +198,24 @@ TEST_F(DressUpTest, BackKeyLeavesForTheChooser) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every picture the room can name exists in the built art, for every item number of every slot.
+TEST_F(DressUpTest, EveryItemOfTheBuiltArtLoadsWithoutAWarning) {
+    if (!artExists("DressUp_Hair_Th_1.png")) GTEST_SKIP() << "the dress-up art is not built";
+    for (int n = 0; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        for (std::int32_t* slot :
+             {&selected_hair, &selected_eyeball, &selected_eyeshadow, &selected_eyelash,
+              &selected_blush, &selected_lips, &selected_earing, &selected_hat, &selected_neckless,
+              &selected_bracelet, &selected_dress, &selected_socks, &selected_shose}) {
+            *slot = n;
+        }
+        ASSERT_NE(open<DressUp>(), nullptr);
+    }
+    host().advance(10);
+    EXPECT_TRUE(host().warnings().empty()) << testing::PrintToString(host().warnings());
+}
+
+}  // namespace

@@ -157,3 +157,24 @@ TEST_F(MakeUpCharacterTest, PreloadsItsSoundsInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every picture, particle file and sound the table can name exists in the built art: the girl is
+// built once with every slot at each item number, then left to run for ten seconds.
+TEST_F(MakeUpCharacterTest, EveryItemOfTheBuiltArtLoadsWithoutAWarning) {
+    if (!artExists("MakeUp_Hair_Thumb_1.png")) GTEST_SKIP() << "the makeup art is not built";
+    for (int n = 0; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        for (std::int32_t* slot :
+             {&selected_hair, &selected_eyeball, &selected_eyeshadow, &selected_eyelash,
+              &selected_blush, &selected_lips, &selected_earing, &selected_hat}) {
+            *slot = n;
+        }
+        ASSERT_NE(open<MakeUp>(), nullptr);
+    }
+    host().advance(10);
+    EXPECT_TRUE(host().warnings().empty()) << testing::PrintToString(host().warnings());
+}
+
+}  // namespace
