@@ -7,7 +7,6 @@
 
 #include "app/shared_state.h"
 #include "engine/actions/action.h"
-#include "engine/base/log.h"
 #include "engine/stage/event_dispatcher.h"
 #include "screens/level_screen.h"
 #include "screens/setting_panel.h"
