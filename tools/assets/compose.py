@@ -111,6 +111,44 @@ def spa(asset_dir, with_masks=False, closed=False, cucumbers=False):
     return surface
 
 
+TRAY = [
+    # (page, picture, page position, z)
+    (1, "SpaV_Soap-part1.png", 170, 28, 1), (1, "SpaV_Soap-part2.png", 170, 38, 2),
+    (1, "SpaV_Soap-part3.png", 170, 28, 3), (1, "SpaV_Shower_Penal.png", 384, 0, 2),
+    (1, "SpaV_Towel_Penal.png", 598, 28, 2),
+    (2, "SpaV_Cream_penal1.png", 170, 28, 1), (2, "SpaV_Cream_penal2.png", 240, 28, 2),
+    (2, "SpaV_Shower_Penal.png", 384, 0, 2), (2, "SpaV_Towel_Penal.png", 598, 28, 2),
+    (3, "SpaV_Grn_Cream_Penal1.png", 170, 28, 1), (3, "SpaV_Grn_Cream_Penal2.png", 250, 28, 2),
+    (3, "SpaV_Shower_Penal.png", 384, 0, 2), (3, "SpaV_Towel_Penal.png", 598, 28, 2),
+    (4, "SpaV_Pimple-Remover_Penal.png", 250, 28, 2), (4, "SpaV_Tweezer_Penal.png", 550, 28, 2),
+    (5, "SpaV_Cuke-1_Plate1.png", 170, 28, 1), (5, "SpaV_Cuke-1_Plate3.png", 130, 68, 2),
+    (5, "SpaV_Cuke-1_Plate2.png", 210, 68, 2), (5, "SpaV_Shower_Penal.png", 384, 0, 2),
+    (5, "SpaV_Towel_Penal.png", 598, 28, 2),
+    (6, "SpaV_Steamer_Penal.png", 250, 28, 2), (6, "SpaV_Towel_Penal.png", 558, 28, 2),
+    (7, "SpaV_Pow_Applier_penal1.png", 384, 28, 1), (7, "SpaV_Pow_Applier_penal2.png", 284, 28, 2),
+]
+
+
+def tray_pages(asset_dir):
+    """The seven pages of the spa tray stacked, each with its arrows, to check the fit."""
+    height = 240
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, W, height * 7)
+    ctx = cairo.Context(surface)
+    ctx.set_source_rgb(0.85, 0.95, 1.0)
+    ctx.paint()
+    for page in range(1, 8):
+        ctx.save()
+        ctx.translate(0, height * (page - 1) - (H - height))
+        sprite(ctx, asset_dir, "SpaV_Bottom_Penal.png", 384, 0, (0.5, 0))
+        items = sorted((t for t in TRAY if t[0] == page), key=lambda t: t[4])
+        for _, name, x, y, _z in items:
+            sprite(ctx, asset_dir, name, x, y, (0.5, 0))
+        sprite(ctx, asset_dir, "Spa_Left_Arrow.png", 54, 80)
+        sprite(ctx, asset_dir, "Spa_Right_Arrow.png", 714, 80)
+        ctx.restore()
+    return surface
+
+
 MAKEUP_POS = {
     "lensL": (305.12912, 553.931152), "lensR": (474.850372, 552.9328),
     "lash": (388.991425, 554.929504), "hair": (382.002869, 497.024628),
@@ -179,6 +217,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     shots = {
         "compose_spa.png": lambda: spa(src),
+        "compose_spa_tray.png": lambda: tray_pages(src),
         "compose_spa_soap.png": lambda: spa(src, "Spa_Mask_Shop.png", closed=True),
         "compose_spa_cream2.png": lambda: spa(src, "Spa_Mask_Cream_2.png", cucumbers=True),
         "compose_makeup_default.png": lambda: makeup(src),

@@ -62,19 +62,19 @@ def colour(prefix, rgba, variance=None):
 EMITTERS = {
     # water rising from the shower head towards the face
     "shower_particle.plist": dict(
-        duration=-1.0, maxParticles=140, emissionRate=160.0, particleLifespan=0.55,
-        particleLifespanVariance=0.15, speed=150.0, speedVariance=40.0, angle=90.0, angleVariance=20.0,
-        sourcePositionVariancex=24.0, sourcePositionVariancey=80.0, gravityx=0.0, gravityy=-260.0,
-        startParticleSize=16.0, startParticleSizeVariance=5.0, finishParticleSize=9.0,
-        **colour("startColor", (0.75, 0.92, 1.0, 0.95)), **colour("finishColor", (0.55, 0.82, 1.0, 0.0)),
+        duration=-1.0, maxParticles=220, emissionRate=260.0, particleLifespan=0.6,
+        particleLifespanVariance=0.15, speed=170.0, speedVariance=40.0, angle=90.0, angleVariance=16.0,
+        sourcePositionVariancex=26.0, sourcePositionVariancey=90.0, gravityx=0.0, gravityy=-240.0,
+        startParticleSize=20.0, startParticleSizeVariance=6.0, finishParticleSize=12.0,
+        **colour("startColor", (0.45, 0.78, 1.0, 1.0)), **colour("finishColor", (0.7, 0.9, 1.0, 0.0)),
         rotationStart=0.0, rotationEnd=0.0, blendAdditive=False, textureFileName="Particle_Drop.png"),
     # soft puffs drifting up from the steamer's nozzle
     "steam.plist": dict(
-        duration=-1.0, maxParticles=60, emissionRate=36.0, particleLifespan=1.5, particleLifespanVariance=0.4,
+        duration=-1.0, maxParticles=80, emissionRate=45.0, particleLifespan=1.5, particleLifespanVariance=0.4,
         speed=70.0, speedVariance=20.0, angle=90.0, angleVariance=18.0, sourcePositionVariancex=10.0,
         sourcePositionVariancey=4.0, gravityx=0.0, gravityy=25.0, startParticleSize=40.0,
-        startParticleSizeVariance=10.0, finishParticleSize=120.0, finishParticleSizeVariance=20.0,
-        **colour("startColor", (1.0, 1.0, 1.0, 0.55)), **colour("finishColor", (1.0, 1.0, 1.0, 0.0)),
+        startParticleSizeVariance=10.0, finishParticleSize=130.0, finishParticleSizeVariance=20.0,
+        **colour("startColor", (0.86, 0.93, 1.0, 0.85)), **colour("finishColor", (0.95, 0.97, 1.0, 0.0)),
         rotationStart=0.0, rotationStartVariance=180.0, rotationEnd=90.0, rotationEndVariance=90.0,
         blendAdditive=False, textureFileName="Particle_Puff.png"),
     # the big celebration in the middle of the screen
