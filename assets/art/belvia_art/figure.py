@@ -61,8 +61,8 @@ def draw_half_body(ctx):
 HIP_Y = 500
 LEG_L = [(374, 505), (368, 300), (364, 80)]   # hip, knee, ankle
 LEG_R = [(418, 505), (424, 300), (430, 80)]
-ARM_L = [(345, 735), (306, 622), (268, 515), (258, 468)]   # shoulder, elbow, wrist, hand
-ARM_R = [(450, 735), (489, 622), (524, 515), (533, 468)]
+ARM_L = [(350, 734), (306, 622), (268, 515), (258, 468)]   # shoulder, elbow, wrist, hand
+ARM_R = [(446, 734), (489, 622), (524, 515), (533, 468)]
 FOOT_L = (352, 50)
 FOOT_R = (442, 50)
 
@@ -109,8 +109,8 @@ def torso_path(ctx):
 def draw_full_body(ctx):
     skin, line = P.SKIN, P.SKIN_LINE
     # arms and legs behind the torso
-    limb(ctx, ARM_L, 13, 8, skin, line)
-    limb(ctx, ARM_R, 13, 8, skin, line)
+    limb(ctx, ARM_L, 14.5, 8.5, skin, line)
+    limb(ctx, ARM_R, 14.5, 8.5, skin, line)
     for hand in (ARM_L[-1], ARM_R[-1]):
         ellipse(ctx, hand[0], hand[1] - 6, 10, 15)
         paint_path(ctx, fill=skin, line=line, width=2)
@@ -132,13 +132,19 @@ def draw_full_body(ctx):
     ctx.curve_to(366, 630, 356, 660, 352, 705)
     ctx.close_path()
     paint_path(ctx, fill=P.rgb("ffd6ea"), line=P.rgb("e79fc0"), width=2)
-    # neck
-    ctx.rectangle(387, 752, 23, 36)
+    # shoulders rounded over the arms, and the neck
+    for x in (350, 446):
+        circle(ctx, x, 730, 14)
+        paint_path(ctx, fill=skin)
+    ctx.rectangle(385, 750, 27, 38)
     paint_path(ctx, fill=skin)
-    ctx.move_to(387, 788)
-    ctx.line_to(387, 756)
-    ctx.move_to(410, 756)
-    ctx.line_to(410, 788)
+    ctx.move_to(385, 788)
+    ctx.line_to(385, 754)
+    ctx.move_to(412, 754)
+    ctx.line_to(412, 788)
     paint_path(ctx, line=line, width=2)
+    ellipse(ctx, 398.5, 780, 14, 5)
+    set_paint(ctx, P.alpha(P.SKIN_SHADE, 0.9))
+    ctx.fill()
     with G.full_head(ctx):
         G.draw_head(ctx)

@@ -143,7 +143,7 @@ def build(sheet):
                      lambda c, n=n: I.face_preview(c, shadow=n), **thumb)
         sheet.framed("MakeUp_EyeLash_Thumb_%d.png" % n, THUMB, (236, 512, 366, 606),
                      lambda c, n=n: I.face_preview(c, lash=n), **thumb)
-        sheet.framed("MakeUp_Blusher_Thumb_%d.png" % n, THUMB, (250, 400, 530, 600),
+        sheet.framed("MakeUp_Blusher_Thumb_%d.png" % n, THUMB, (262, 402, 518, 530),
                      lambda c, n=n: I.face_preview(c, blush=n), **thumb)
         sheet.framed("MakeUp_Lips_Thumb_%d.png" % n, THUMB, (346, 388, 442, 446),
                      lambda c, n=n: I.face_preview(c, lips=n), **thumb)
