@@ -2,7 +2,7 @@
 // the settings panel and shares a screenshot; fails on any page error. Prints sizes and timings.
 // Usage: node web_test.mjs SITE_DIR
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -101,6 +101,18 @@ try {
 
   await page.keyboard.press('Escape');  // back key: to the chooser
   check(await waitFor('Key with keycode 6 released', 3000), 'Escape is the back key');
+  await page.waitForTimeout(1200);
+  await page.goBack();  // history back is the back key too: to the title
+  await page.waitForTimeout(1200);
+  await page.keyboard.press('Escape');  // the back key on the title ends the game
+  const ended = await page.waitForSelector('#ended:not(.hidden)', { timeout: 5000 }).then(() => true, () => false);
+  check(ended, 'history back and the title back key end the game with the calm end screen');
+  if (process.env.BELVIA_WEB_SHOTS) {
+    await page.screenshot({ path: join(process.env.BELVIA_WEB_SHOTS, 'web-ended.png') });
+    for (const [name, png] of [['web-title', title], ['web-chooser', chooser], ['web-spa', spa], ['web-panel', open]]) {
+      writeFileSync(join(process.env.BELVIA_WEB_SHOTS, `${name}.png`), png);
+    }
+  }
 
   check(pageErrors.length === 0, `no page errors${pageErrors.length ? ': ' + pageErrors.join(' | ') : ''}`);
 
