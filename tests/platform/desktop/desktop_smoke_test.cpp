@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,44 @@ TEST_F(DesktopWindow, PlayButtonLeadsToTheChooserAndBackKeysLeadHomeAndOut) {
     const auto firstBack = out.find("Key with keycode 6 released", chooser);
     ASSERT_NE(firstBack, std::string::npos) << out;
     EXPECT_NE(out.find("Key with keycode 6 released", firstBack + 1), std::string::npos) << out;
+}
+
+TEST_F(DesktopWindow, ShareSavesTheWindowsPictureIntoThePicturesFolder) {
+    if (!std::filesystem::exists(std::string(BELVIA_ASSET_DIR) + "/Setting_1.png")) {
+        GTEST_SKIP() << "the game's pictures are not built";
+    }
+    const std::filesystem::path pictures = std::filesystem::path(::testing::TempDir()) /
+                                           ("belvia_smoke_pictures_" + std::to_string(getpid()));
+    std::filesystem::remove_all(pictures);
+    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    // Play, the spa's frame on the chooser (design (295, 704)), the panel's toggle (55, 871) and,
+    // fanned out beside it, share (328, 871); then back keys to the chooser, the title and out.
+    const std::string out =
+        play("share", {"click:90:387", "wait:1.5", "click:148:160", "wait:1.5", "click:27:76",
+                       "wait:0.8", "click:164:76", "wait:1.5", "key:Escape", "wait:1", "key:Escape",
+                       "wait:1", "key:Escape"});
+    std::vector<std::filesystem::path> saved;
+    if (std::filesystem::exists(pictures)) {
+        for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
+            saved.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(saved.size(), 1u) << out;
+    EXPECT_NE(out.find("picture saved to " + saved[0].string()), std::string::npos) << out;
+    // The PNG header: 384 x 512 (the window's pixels), colour type 2 (RGB, so opaque).
+    const std::string png = slurp(saved[0].string());
+    ASSERT_GT(png.size(), 26u);
+    auto be32 = [&](std::size_t at) {
+        return (std::uint32_t(std::uint8_t(png[at])) << 24) |
+               (std::uint32_t(std::uint8_t(png[at + 1])) << 16) |
+               (std::uint32_t(std::uint8_t(png[at + 2])) << 8) |
+               std::uint32_t(std::uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(be32(16), 384u);
+    EXPECT_EQ(be32(20), 512u);
+    EXPECT_EQ(png[25], 2);
+    std::filesystem::remove_all(pictures);
 }
 
 }  // namespace
