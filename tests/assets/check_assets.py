@@ -144,6 +144,18 @@ class Layout(unittest.TestCase):
         for prefix, sizes in groups.items():
             self.assertEqual(len(sizes), 1, "%s pictures differ in size: %s" % (prefix, sizes))
 
+    def test_items_of_a_category_all_differ(self):
+        groups = defaultdict(dict)
+        for name in asset_list.load():
+            for mark in ("_Use_", "_Thumb_", "_Th_"):
+                if mark in name:
+                    groups[name.split(mark)[0] + mark][name] = bytes(picture(name).get_data())
+        for group, pictures in groups.items():
+            seen = {}
+            for name, data in pictures.items():
+                self.assertNotIn(data, seen, "%s looks exactly like %s" % (name, seen.get(data)))
+                seen[data] = name
+
     def test_thumbnails_fit_the_item_lists(self):
         for name in asset_list.load():
             if "_Thumb_" in name or "_Th_" in name:
@@ -207,6 +219,37 @@ class Layout(unittest.TestCase):
                 dx, dy = point(w, h)
                 self.assertTrue(opaque_near(surface, ax * w + dx, ay * h + dy, 14),
                                 "the working end is not where the game looks for it")
+
+    def test_face_layers_lie_on_the_face(self):
+        def box(name, x, y):
+            w, h = self.sizes([name])[name]
+            return (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
+
+        def inside(b, p):
+            return b[0] <= p[0] <= b[2] and b[1] <= p[1] <= b[3]
+
+        eyes = [(305.12912, 553.931152), (474.850372, 552.9328)]
+        mouth = (393.983185, 417.155792)
+        pimples = [(305.12912, 485.04425), (353.050415, 374.226288), (430.922516, 606.844238),
+                   (332.084839, 641.786865), (477.845398, 435.126282), (406.961884, 613.832703),
+                   (347.060242, 504.013123), (352.052063, 433.129547), (422.935638, 374.226288),
+                   (479.842163, 496.026245), (418.94223, 458.088562), (396.978241, 374.226288),
+                   (373.017639, 553.931152), (394.981567, 666.74585), (498.810974, 515.993408)]
+        # the masks' boxes are where the tools find the face
+        for name, y in (("Spa_Mask_Shop.png", 508.006592), ("Spa_Mask_Cream_1.png", 508.006592),
+                        ("Spa_Mask_Cream_2.png", 519.986877)):
+            b = box(name, 393.983185, y)
+            for p in eyes + [mouth] + pimples:
+                self.assertTrue(inside(b, p), "%s misses %s" % (name, p))
+        # the dark circles sit under the eyes, not on them
+        for name, (x, y), eye in (("Spa_Eye_Dark_Left.png", (304.130768, 534.96228), eyes[0]),
+                                  ("Spa_Eye_Dark_Right.png", (469.858582, 530.968872), eyes[1])):
+            surface = picture(name)
+            w, h = surface.get_width(), surface.get_height()
+            ex, ey = eye[0] - (x - w / 2), eye[1] - (y - h / 2)
+            self.assertEqual(alpha_at(surface, ex, ey), 0, "%s covers the eye" % name)
+            self.assertTrue(opaque_near(surface, ex, ey - 40, 6) or alpha_at(surface, ex, ey - 38) > 20,
+                            "%s has nothing under the eye" % name)
 
     def test_eyes_show_through_the_bodies(self):
         cases = [("Half_Char_Body.png", (305.12912, 553.931152), (474.850372, 552.9328), "Half_Char_Eye_Ball.png"),
