@@ -155,7 +155,7 @@ LENSES = [
     ("ff5a5a", "a8232f", "flower"),     # 7: ruby flower
     ("b8c4d6", "5d6b82", "sparkle"),    # 8: silver sparkle
     ("rainbow", "6a3fb0", "round"),     # 9: rainbow
-    ("2fb5a0", "0f6b5e", "spiral"),     # 10: teal spiral
+    ("9ad43a", "4a7a10", "spiral"),     # 10: lime spiral
 ]
 
 

@@ -20,11 +20,11 @@ SHADOWS = [None,
            ("8fd8ff", "3f8fe0", "glitter"),
            ("ffd36b", "ff9a3a", "duo"),
            ("7fe0b0", "2fa070", "soft"),
-           ("b06ad0", "5a2a80", "smoky"),
+           ("b8b8c8", "3a3a50", "smoky"),
            ("ffb38a", "ff6b6b", "duo"),
            ("ffe680", "c0a0ff", "glitter"),
            ("60d0d8", "2060a0", "wing"),
-           ("ff80a0", "a040c0", "halo")]
+           ("ffe0b0", "ff6f8a", "halo")]
 
 
 def draw_eyeshadow(ctx, item):

@@ -73,6 +73,9 @@ def title(ctx):
     ctx.line_to(10, 40)
     ctx.close_path()
     paint_path(ctx, fill=vgrad(20, 70, P.rgb("c0508a"), P.rgb("ff7eb6")), line=P.rgb("8a2a5a"), width=4)
+    for x in (70, 110, 310, 350):
+        star(ctx, x, 45, 10)
+        paint_path(ctx, fill=P.rgb("ffe680"), line=P.rgb("a07000"), width=1.5)
     heart(ctx, cx, cy + 26, 110)
     paint_path(ctx, fill=shiny(P.HOT_PINK, 40, 230), line=P.rgb("a02a62"), width=6)
     heart(ctx, cx, cy + 30, 84)
