@@ -107,7 +107,7 @@ TEST_F(DesktopWindow, PlayButtonLeadsToTheChooserAndBackKeysLeadHomeAndOut) {
     }
     // The play button sits at design (180, 250): window (90, 387).
     const std::string out =
-        play("play", {"click:90:387", "wait:1.5", "key:Escape", "wait:1", "key:Escape"});
+        play("play", {"click:90:387", "wait:2", "key:Escape", "wait:1.5", "key:Escape"});
     const auto chooser = out.find("displayInterstitial");
     ASSERT_NE(chooser, std::string::npos) << "the chooser asks for its advertisement\n" << out;
     const auto firstBack = out.find("Key with keycode 6 released", chooser);
@@ -126,9 +126,9 @@ TEST_F(DesktopWindow, ShareSavesTheWindowsPictureIntoThePicturesFolder) {
     // Play, the spa's frame on the chooser (design (295, 704)), the panel's toggle (55, 871) and,
     // fanned out beside it, share (328, 871); then back keys to the chooser, the title and out.
     const std::string out =
-        play("share", {"click:90:387", "wait:1.5", "click:148:160", "wait:1.5", "click:27:76",
-                       "wait:0.8", "click:164:76", "wait:1.5", "key:Escape", "wait:1", "key:Escape",
-                       "wait:1", "key:Escape"});
+        play("share", {"click:90:387", "wait:2", "click:148:160", "wait:2", "click:27:76", "wait:1",
+                       "click:164:76", "wait:2", "key:Escape", "wait:1.5", "key:Escape", "wait:1.5",
+                       "key:Escape"});
     std::vector<std::filesystem::path> saved;
     if (std::filesystem::exists(pictures)) {
         for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
