@@ -3,7 +3,7 @@
 //
 // The framebuffer has RGBA8 colour and, as the application's context attributes ask, depth 24 and
 // stencil 8 where the driver offers them. Several contexts may live at once; each must be made
-// current before GL calls meant for it.
+// current before GL calls meant for it. The EGL display they share stays open for the process.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -20,7 +20,8 @@ class OffscreenContext {
     // when EGL or the framebuffer cannot be made.
     static std::unique_ptr<OffscreenContext> create(int width, int height,
                                                     GLContextAttrs attrs = GLContextAttrs{});
-    // Releases the framebuffer and the context (current or not).
+    // Releases the framebuffer and the context (current or not); afterwards no context is current
+    // on this thread, so another live one must be made current again before use.
     ~OffscreenContext();
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
