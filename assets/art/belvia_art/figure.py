@@ -111,9 +111,16 @@ def draw_full_body(ctx):
     # arms and legs behind the torso
     limb(ctx, ARM_L, 14.5, 8.5, skin, line)
     limb(ctx, ARM_R, 14.5, 8.5, skin, line)
-    for hand in (ARM_L[-1], ARM_R[-1]):
-        ellipse(ctx, hand[0], hand[1] - 6, 10, 15)
+    for hand, side in ((ARM_L[-1], -1), (ARM_R[-1], 1)):
+        # a small mitten of a hand with its thumb towards the body
+        ellipse(ctx, hand[0] - side * 7, hand[1] - 4, 4.5, 9, -0.35 * side)
+        paint_path(ctx, fill=skin, line=line, width=1.8)
+        ellipse(ctx, hand[0], hand[1] - 8, 9.5, 15, 0.12 * side)
         paint_path(ctx, fill=skin, line=line, width=2)
+        for k in range(2):
+            ctx.move_to(hand[0] - 3 + k * 5 + side * 1, hand[1] - 24)
+            ctx.line_to(hand[0] - 3 + k * 5 + side * 1, hand[1] - 15)
+        paint_path(ctx, line=P.SKIN_SHADE, width=1.5)
     limb(ctx, LEG_L, 22, 10, skin, line)
     limb(ctx, LEG_R, 22, 10, skin, line)
     for foot, side in ((FOOT_L, -1), (FOOT_R, 1)):

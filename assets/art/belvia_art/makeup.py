@@ -91,12 +91,41 @@ def icon_blush(ctx):
     paint_path(ctx, fill=P.alpha(P.WHITE, 0.5))
 
 
+def icon_mascara(ctx):
+    # a mascara wand beside a curl of lashes
+    ctx.save()
+    ctx.translate(300, 410)
+    ctx.rotate(0.2)
+    rrect(ctx, -22, 0, 44, 150, 18)
+    paint_path(ctx, fill=shiny(P.rgb("9b6bff"), 0, 150), line=P.rgb("4a2a90"), width=6)
+    rrect(ctx, -26, 150, 52, 30, 10)
+    paint_path(ctx, fill=shiny(P.GOLD, 150, 180), line=P.rgb("a07000"), width=5)
+    ctx.move_to(0, 180)
+    ctx.line_to(0, 250)
+    paint_path(ctx, line=P.rgb("4a2a90"), width=6)
+    for k in range(9):
+        y = 250 + k * 8
+        ctx.move_to(-16, y)
+        ctx.line_to(16, y + 4)
+        paint_path(ctx, line=P.LASH, width=5)
+    ctx.restore()
+    ctx.new_sub_path()
+    ctx.arc(440, 520, 70, math.radians(20), math.radians(160))
+    paint_path(ctx, line=P.LASH, width=12)
+    for k in range(6):
+        a = math.radians(30 + k * 24)
+        x, y = 440 + 70 * math.cos(a), 520 + 70 * math.sin(a)
+        ctx.move_to(x, y)
+        ctx.line_to(x + 34 * math.cos(a), y + 34 * math.sin(a))
+        paint_path(ctx, line=P.LASH, width=7)
+
+
 CATEGORY_ICONS = [
     # (preview, design region shown)
     (hair_preview(0), (160, 300, 620, 850)),
     (lambda c: I.face_preview(c, lens=1), (250, 505, 360, 600)),
     (icon_palette, (230, 440, 550, 690)),
-    (lambda c: I.face_preview(c, lash=1), (240, 500, 370, 610)),
+    (icon_mascara, (225, 405, 545, 725)),
     (icon_blush, (260, 390, 520, 650)),
     (icon_lipstick, (300, 370, 480, 660)),
     (lambda c: I._earring(c, 3, 0, 0, 1), (-30, -50, 30, 5)),
