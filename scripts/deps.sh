@@ -7,7 +7,7 @@ build=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-d
        libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 libsdl2-dev libsdl2-mixer-dev
        default-jdk-headless python3 python3-cairo librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng)
 test_extra=(xvfb xauth xdotool)
-web_extra=(emscripten chromium nodejs npm)
+web_extra=(emscripten chromium)
 
 want=("${build[@]}")
 case "${1:-build}" in
@@ -18,6 +18,11 @@ case "${1:-build}" in
 esac
 
 missing=()
+# Node.js and npm may come from elsewhere than Debian (a newer Node is common): the commands count.
+if [ "${1:-build}" = web ]; then
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+fi
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
