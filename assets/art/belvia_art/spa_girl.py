@@ -236,12 +236,14 @@ def build(sheet):
         sheet.placed(name, spots_canvas(pos, spots), pos,
                      lambda c, s=spots, k=seed, col=col: draw_dirt(c, s, k, col))
     for k in (1, 2, 3):
-        sheet.placed("Spa_Pimple-%d.png" % k, (32, 32), (0, 0), lambda c, k=k: draw_pimple(c, (0, 0), k))
+        # the canvas is roomier than the bump: the remover's tip only has to land in its box
+        sheet.placed("Spa_Pimple-%d.png" % k, (44, 44), (0, 0), lambda c, k=k: draw_pimple(c, (0, 0), k))
     leans = [1, -1, 1]
     for i in range(3):
-        sheet.placed("SpaV_LeftEyeBrowHair-%d.png" % (i + 1), (24, 34), LEFT_HAIRS[i],
+        # roomy boxes for the same reason: small fingers and a small hair
+        sheet.placed("SpaV_LeftEyeBrowHair-%d.png" % (i + 1), (40, 48), LEFT_HAIRS[i],
                      lambda c, i=i: draw_brow_hair(c, LEFT_HAIRS[i], -leans[i]))
-        sheet.placed("SpaV_RightEyeBrowHair-%d.png" % (i + 1), (24, 34), RIGHT_HAIRS[i],
+        sheet.placed("SpaV_RightEyeBrowHair-%d.png" % (i + 1), (40, 48), RIGHT_HAIRS[i],
                      lambda c, i=i: draw_brow_hair(c, RIGHT_HAIRS[i], leans[i]))
     sheet.placed("Spa_Mask_Shop.png", (340, 380), (393.983185, 508.006592), draw_soap_mask)
     sheet.placed("Spa_Mask_Cream_1.png", (340, 380), (393.983185, 508.006592),
