@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,7 +54,9 @@ class DesktopWindow : public ::testing::Test {
         }
     }
     std::string play(const std::string& name, const std::vector<std::string>& steps) {
-        const std::string log = ::testing::TempDir() + "belvia_smoke_" + name + ".log";
+        // Several builds may run these tests at once: every file is the process's own.
+        const std::string log =
+            ::testing::TempDir() + "belvia_smoke_" + name + "_" + std::to_string(getpid()) + ".log";
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         // In the sanitizer build: the window's system libraries (D-Bus, the GL driver SDL unloads
@@ -67,6 +70,7 @@ class DesktopWindow : public ::testing::Test {
         args.insert(args.end(), steps.begin(), steps.end());
         const int status = run(args);
         const std::string out = slurp(log);
+        std::remove(log.c_str());  // failures print it whole
         EXPECT_EQ(status, 0) << out;
         EXPECT_NE(out.find("exit status 0"), std::string::npos) << out;
         return out;
