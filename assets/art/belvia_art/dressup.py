@@ -7,7 +7,7 @@ from . import makeup as M
 from . import wardrobe as W
 from .canvas import cover
 from .figure import draw_full_body
-from .shapes import circle, ellipse, paint_path, rrect, set_paint, sparkle, vgrad, heart
+from .shapes import ellipse, paint_path, rrect, set_paint, vgrad, heart
 from .ui import badge, badge_clip, card, card_clip, room, side_panel
 
 

@@ -3,7 +3,7 @@ import math
 
 from . import palette as P
 from . import girl as G
-from .shapes import circle, ellipse, paint_path, set_paint, rgrad, vgrad, clear_path
+from .shapes import circle, ellipse, paint_path, set_paint, vgrad
 
 ROBE = P.rgb("ffb8d6")
 

@@ -8,7 +8,7 @@ import contextlib
 import math
 
 from . import palette as P
-from .shapes import circle, ellipse, line_width, paint_path, set_paint, clear_path, rgrad
+from .shapes import circle, ellipse, paint_path, set_paint, clear_path, rgrad
 
 EYE_L = (305.12912, 553.931152)
 EYE_R = (474.850372, 552.9328)
@@ -165,7 +165,6 @@ def draw_iris(ctx, center, item=0, r=IRIS_R):
     col, ring, pupil = LENSES[item]
     ringc = P.rgb(ring)
     if col == "rainbow":
-        import cairo
         for i, c in enumerate(["ff5a6e", "ffa53a", "ffe14a", "5fd36b", "4aa3ff", "a070ff"]):
             ctx.move_to(cx, cy)
             ctx.arc(cx, cy, r, i * math.pi / 3, (i + 1) * math.pi / 3)

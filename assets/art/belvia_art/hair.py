@@ -2,11 +2,9 @@
 layer (drawn above the face) frames her face instead of covering it."""
 import math
 
-import cairo
-
 from . import palette as P
 from . import girl as G
-from .shapes import circle, clear_path, ellipse, paint_path, set_paint, vgrad, heart, flower
+from .shapes import circle, clear_path, ellipse, paint_path, vgrad, heart, flower
 
 HAIRS = [
     dict(color="8a5030", length=250, bangs="side", extra=None),               # 0 chestnut, long

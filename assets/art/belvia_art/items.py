@@ -8,8 +8,8 @@ import random
 
 from . import palette as P
 from . import girl as G
-from .shapes import (circle, clear_path, ellipse, flower, heart, paint_path, rgrad, rrect,
-                     round_star, set_paint, shiny, sparkle, star, vgrad, gloss)
+from .shapes import (circle, ellipse, flower, heart, paint_path, rgrad, rrect, round_star,
+    set_paint, shiny, sparkle, star, vgrad, gloss)
 
 
 # ---- eyeshadow --------------------------------------------------------------------------------

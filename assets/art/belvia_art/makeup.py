@@ -6,7 +6,7 @@ from . import girl as G
 from . import items as I
 from . import hair as H
 from .canvas import cover
-from .shapes import circle, ellipse, paint_path, rrect, set_paint, sparkle, vgrad, heart, gloss, shiny
+from .shapes import circle, paint_path, rrect, set_paint, vgrad, heart, shiny
 from .ui import badge, badge_clip, card, card_clip, room, side_panel
 
 HAIR_POS = (382.002869, 497.024628)

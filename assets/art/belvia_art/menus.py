@@ -8,8 +8,8 @@ from . import items as I
 from . import hair as H
 from . import wardrobe as W
 from .spa_girl import draw_towel
-from .shapes import (circle, ellipse, flower, heart, paint_path, rrect, set_paint, shiny, sparkle,
-                     star, vgrad, rgrad, gloss, round_star)
+from .shapes import (circle, ellipse, heart, paint_path, rrect, set_paint, shiny, sparkle, star,
+    vgrad, rgrad, gloss)
 
 
 def sky(ctx, top, bottom, seed):
@@ -61,7 +61,7 @@ def title_background(ctx):
 
 def title(ctx):
     """The game's emblem: a jewelled heart under a tiara, with a ribbon and tools of the trade."""
-    w, h = 420, 300
+    w = 420
     cx, cy = w / 2, 130
     ctx.move_to(40, 70)
     ctx.line_to(380, 70)

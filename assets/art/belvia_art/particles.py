@@ -3,12 +3,11 @@
 Textures are white so the emitters can tint them; the descriptions use the keys our engine's
 particle reader knows (engine/particles/particle_system.h).
 """
-import math
 import os
 import plistlib
 
 from . import palette as P
-from .shapes import circle, drop, paint_path, rgrad, round_star, set_paint, sparkle, star
+from .shapes import circle, drop, rgrad, round_star, set_paint, sparkle, star
 
 
 def glow_star(ctx, s, rounded=False):

@@ -4,7 +4,7 @@ import random
 
 import cairo
 
-from .palette import INK, WHITE, alpha, darker, lighter
+from .palette import WHITE, alpha, darker, lighter
 
 
 def ellipse(ctx, cx, cy, rx, ry, angle=0.0):

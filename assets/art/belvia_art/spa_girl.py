@@ -5,8 +5,7 @@ import random
 from . import palette as P
 from . import girl as G
 from .figure import draw_half_body
-from .shapes import (blob, circle, clear_path, drop, ellipse, paint_path, rgrad, set_paint,
-                     vgrad, line_width)
+from .shapes import blob, circle, clear_path, drop, ellipse, paint_path, rgrad, set_paint, vgrad
 
 TOWEL = P.rgb("8fd8f0")
 

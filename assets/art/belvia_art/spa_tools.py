@@ -8,8 +8,8 @@ import math
 import random
 
 from . import palette as P
-from .shapes import (circle, ellipse, rrect, heart, star, sparkle, paint_path, set_paint, vgrad,
-                     hgrad, rgrad, shiny, gloss, drop)
+from .shapes import (circle, ellipse, rrect, heart, sparkle, paint_path, set_paint, vgrad, rgrad,
+    shiny, gloss, drop)
 from .spa_girl import draw_cucumber
 
 SOAP = P.rgb("ff9cc8")
@@ -84,8 +84,7 @@ def handle(ctx, x0, y0, x1, y1, w, color):
     ctx.translate(x0, y0)
     ctx.rotate(a)
     rrect(ctx, 0, -w / 2, L, w, w / 2)
-    paint_path(ctx, fill=hgrad(0, 0, P.lighter(color, 0.3), color, 0) if False else
-               vgrad(-w / 2, w / 2, P.darker(color, 0.1), P.lighter(color, 0.35)),
+    paint_path(ctx, fill=vgrad(-w / 2, w / 2, P.darker(color, 0.1), P.lighter(color, 0.35)),
                line=P.darker(color, 0.4), width=3)
     ctx.restore()
 
@@ -319,7 +318,7 @@ def powder_puff(ctx, x0, y0, x1, y1, r=30):
 # ---- tray and arrows ------------------------------------------------------------------------
 
 def tray(ctx):
-    w, h = 768, 230
+    h = 230
     ctx.move_to(0, 0)
     ctx.line_to(0, h - 40)
     ctx.curve_to(150, h - 10, 618, h - 10, 768, h - 40)

@@ -1,9 +1,8 @@
 """Cards, badges and panels shared by the makeup table and the dress-up room."""
-import math
 import random
 
 from . import palette as P
-from .shapes import circle, ellipse, heart, paint_path, rrect, set_paint, sparkle, star, vgrad, hgrad
+from .shapes import circle, ellipse, heart, paint_path, rrect, set_paint, sparkle, vgrad, hgrad
 
 
 def card(fill, border):

@@ -5,7 +5,7 @@ import random
 from . import palette as P
 from .figure import ARM_L, FOOT_L, FOOT_R, LEG_L, LEG_R
 from .shapes import (circle, ellipse, flower, heart, paint_path, rrect, set_paint, shiny, sparkle,
-                     star, vgrad, hgrad, gloss, round_star)
+    star, vgrad)
 
 # ---- dresses --------------------------------------------------------------------------------
 
@@ -140,7 +140,6 @@ def draw_dress(ctx, item):
         for side in (-1, 1):
             ellipse(ctx, CX + side * 56, 722, 22, 20, 0.3 * side)
             paint_path(ctx, fill=shiny(c2 if item == 8 else c, 700, 744), line=line, width=2.5)
-    layers = [skirt]
     if skirt == "tiered":
         for k, h in enumerate((hem, hem + 150, hem + 300)):
             _skirt_path(ctx, "aline", h)
