@@ -1,5 +1,7 @@
 // The GLES2 renderer on hand-made draw lists: placement under the stretch, blending, textures,
 // clipping, draw calls and screen capture, read back from an offscreen frame.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -194,7 +196,10 @@ TEST_F(RendererPixels, BrokenPictureIsSkippedAndReportedOnce) {
 
 class RendererCapture : public GlFrame {
   protected:
-    std::string path(const char* name) const { return ::testing::TempDir() + name; }
+    // Names of this process's own: other builds may run the same tests at the same time.
+    std::string path(const char* name) const {
+        return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
+    }
 };
 
 TEST_F(RendererCapture, WritesAnOpaquePngOfTheFrameSizeTopRowFirst) {

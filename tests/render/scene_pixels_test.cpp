@@ -1,5 +1,7 @@
 // The node tree drawn by the real renderer: what the player would see of a transformed sprite, a
 // clipped scroll view, a slide between two scenes, a capture through the director, and batching.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -149,7 +151,8 @@ TEST_F(ScenePixels, DirectorCaptureCallsBackWithTheFileOrAFailure) {
     scene->addChild(fullScreen(kRed, "rt_red_full.png"));
     director_.runWithScene(std::move(scene));
     director_.setRenderer(renderer_.get());
-    const std::string good = ::testing::TempDir() + "belvia_director_capture.png";
+    const std::string good =
+        ::testing::TempDir() + std::to_string(getpid()) + "_belvia_director_capture.png";
     std::remove(good.c_str());
     int calls = 0;
     bool goodOk = false, badOk = true;
