@@ -51,57 +51,53 @@ def _lock(ctx, x0, y0, x1, y1, w, c):
     _fill(ctx, c)
 
 
+def _fringe_edge(ctx, kind):
+    """The lower edge of the fringe, from the left side of the head to the right."""
+    if kind == "straight":
+        ctx.move_to(180, 655)
+        n = 6
+        for k in range(n):
+            x0 = 180 + 420 * k / n
+            x1 = 180 + 420 * (k + 1) / n
+            ctx.curve_to(x0 + 20, 626, x1 - 20, 626, x1, 655)
+    elif kind == "side":
+        ctx.move_to(200, 640)
+        ctx.line_to(228, 640)
+        ctx.curve_to(250, 700, 290, 720, 330, 700)
+        ctx.curve_to(420, 650, 520, 640, 600, 600)
+    elif kind == "curtain":
+        ctx.move_to(200, 560)
+        ctx.line_to(226, 560)
+        ctx.curve_to(260, 690, 340, 700, 390, 770)
+        ctx.curve_to(440, 700, 520, 690, 554, 560)
+        ctx.line_to(580, 560)
+    elif kind == "swoop":
+        ctx.move_to(200, 560)
+        ctx.line_to(226, 560)
+        ctx.curve_to(240, 600, 260, 620, 300, 640)
+        ctx.curve_to(430, 720, 560, 700, 600, 560)
+    else:  # pixie: short choppy fringe
+        ctx.move_to(180, 620)
+        for k in range(8):
+            x0 = 208 + k * 42
+            ctx.line_to(x0 + 10, 650 + ((7 - k) % 3) * 12)
+            ctx.line_to(x0 + 28, 680 + ((7 - k) % 2) * 20)
+        ctx.line_to(600, 620)
+
+
 def _fringe(ctx, kind, c):
     ctx.save()
     G.face_path(ctx, grow=24)
     ctx.clip()
-    if kind == "straight":
-        ctx.move_to(180, 860)
-        ctx.line_to(600, 860)
-        ctx.line_to(600, 655)
-        n = 6
-        for k in range(n):
-            x0 = 600 - 420 * k / n
-            x1 = 600 - 420 * (k + 1) / n
-            ctx.curve_to(x0 - 20, 626, x1 + 20, 626, x1, 655)
-        ctx.close_path()
-    elif kind == "side":
-        ctx.move_to(180, 860)
-        ctx.line_to(600, 860)
-        ctx.line_to(600, 600)
-        ctx.curve_to(520, 640, 420, 650, 330, 700)
-        ctx.curve_to(290, 720, 250, 700, 228, 640)
-        ctx.line_to(180, 640)
-        ctx.close_path()
-    elif kind == "curtain":
-        ctx.move_to(390, 770)
-        ctx.curve_to(340, 700, 260, 690, 226, 560)
-        ctx.line_to(180, 560)
-        ctx.line_to(180, 860)
-        ctx.line_to(600, 860)
-        ctx.line_to(600, 560)
-        ctx.line_to(554, 560)
-        ctx.curve_to(520, 690, 440, 700, 390, 770)
-        ctx.close_path()
-    elif kind == "swoop":
-        ctx.move_to(180, 860)
-        ctx.line_to(600, 860)
-        ctx.line_to(600, 560)
-        ctx.curve_to(560, 700, 430, 720, 300, 640)
-        ctx.curve_to(260, 620, 240, 600, 226, 560)
-        ctx.line_to(180, 560)
-        ctx.close_path()
-    else:  # pixie: short choppy fringe
-        ctx.move_to(180, 860)
-        ctx.line_to(600, 860)
-        ctx.line_to(600, 620)
-        for k in range(8):
-            x0 = 560 - k * 42
-            ctx.line_to(x0 - 10, 680 + (k % 2) * 20)
-            ctx.line_to(x0 - 28, 650 + (k % 3) * 12)
-        ctx.line_to(180, 620)
-        ctx.close_path()
-    _fill(ctx, c)
+    _fringe_edge(ctx, kind)
+    x, y = ctx.get_current_point()
+    ctx.line_to(x, 860)
+    ctx.line_to(180, 860)
+    ctx.close_path()
+    paint_path(ctx, fill=vgrad(200, 820, P.darker(c, 0.18), P.lighter(c, 0.15)))
+    # only the edge gets the outline: the fringe's other borders lie on the hair
+    _fringe_edge(ctx, kind)
+    paint_path(ctx, line=P.darker(c, 0.45), width=4.5)
     ctx.restore()
 
 
@@ -141,7 +137,9 @@ def draw_hair(ctx, item):
     length, extra = st["length"], st["extra"]
     ctx.push_group()
     if extra == "ponytail":
-        _lock(ctx, 520, 800, 640, 380, 46, c)
+        _lock(ctx, 528, 780, 636, 360, 42, c)
+        circle(ctx, 528, 784, 40)
+        _fill(ctx, c)
     _back(ctx, length, extra in ("volume", "curls"))
     _fill(ctx, c)
     if extra == "curls":
@@ -198,7 +196,7 @@ def draw_hair(ctx, item):
         circle(ctx, 300, 752, 7)
         paint_path(ctx, fill=P.GOLD)
     if extra == "ponytail":
-        circle(ctx, 520, 790, 14)
+        ellipse(ctx, 540, 776, 12, 20, -0.5)
         paint_path(ctx, fill=P.rgb("ffe14a"), line=P.rgb("b09000"), width=3)
     if extra == "curls":
         heart(ctx, 270, 720, 16)

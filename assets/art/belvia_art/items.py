@@ -40,7 +40,8 @@ def draw_eyeshadow(ctx, item):
         ctx.set_fill_rule(1)
         ctx.clip()
         ctx.set_fill_rule(0)
-        ellipse(ctx, e[0] + 4 * side, e[1] + 6, G.EYE_RX + 12, G.EYE_RY + 16)
+        # stays under the brow: the lid only
+        ellipse(ctx, e[0] + 4 * side, e[1] + 3, G.EYE_RX + 11, G.EYE_RY + 8)
         if shape == "wing":
             ctx.move_to(e[0] + side * 30, e[1] + 20)
             ctx.line_to(e[0] + side * 70, e[1] + 34)
@@ -56,7 +57,7 @@ def draw_eyeshadow(ctx, item):
             ctx.fill()
         else:
             strong = 0.95 if shape == "smoky" else 0.85
-            g = vgrad(e[1] + 10, e[1] + 52, P.alpha(c2, strong), P.alpha(c1, 0.25))
+            g = vgrad(e[1] + 12, e[1] + 42, P.alpha(c2, strong), P.alpha(c1, 0.2))
             if shape == "halo":
                 g = rgrad(e[0], e[1] + 26, 44, P.alpha(P.lighter(c1, 0.5), 0.9), P.alpha(c2, 0.85))
             ctx.rectangle(e[0] - 100, e[1] - 20, 200, 120)
