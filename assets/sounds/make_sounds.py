@@ -112,7 +112,8 @@ def music(out_dir, tmp):
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", int(32767 * 0.8 * v / peak)) for v in buf))
+        # music sits under the effects and the voices
+        w.writeframes(b"".join(struct.pack("<h", int(32767 * 0.5 * v / peak)) for v in buf))
     encode(wav, os.path.join(out_dir, "mainbg.mp3"), 96)
     return ["mainbg.mp3"]
 
@@ -130,7 +131,7 @@ EFFECTS = {
     "Change_Sound.mp3": None,
     # running water
     "shower.mp3": ["synth", "6", "pinknoise", "synth", "6", "sine", "amod", "9", "70", "highpass", "700",
-                   "lowpass", "6500", "fade", "q", "0.3", "6", "0.6", "vol", "0.6"],
+                   "lowpass", "6500", "fade", "q", "0.3", "6", "0.6", "norm", "-6"],
 }
 CHEERS = {"cool.mp3": "Cool!", "ohwow.mp3": "Oh, wow!", "pretty.mp3": "Pretty!", "wow.mp3": "Wow!"}
 
