@@ -4,6 +4,7 @@
 #   click:X:Y   left click at window point (X, Y) of the 384x512 window
 #   key:NAME    press and release an xdotool key (Escape, BackSpace, XF86Back, a, ...)
 #   away        move the focus away from the window and give it back
+#   size:W:H    resize the window to W x H
 #   wait:S      wait S seconds
 # Exit status: 0 when the game ended on its own (its own status is logged), 3 no window, 4 the
 # game still ran after the last step.
@@ -34,6 +35,7 @@ for step in "$@"; do
       sleep 0.5
       xdotool windowfocus --sync "$wid"
       ;;
+    size) xdotool windowsize --sync "$wid" "$a" "$b" ;;
     wait) sleep "$a" ;;
   esac
   sleep 0.5

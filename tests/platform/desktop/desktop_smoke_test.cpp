@@ -105,6 +105,14 @@ TEST_F(DesktopWindow, LosingTheFocusSendsTheGameAwayAndItAnswersAgainWhenBack) {
     EXPECT_LT(back, touch);
 }
 
+TEST_F(DesktopWindow, ResizedWindowStillStretchesTheWholeDesignArea) {
+    // 192 x 256 now: window (75, 56) is design (300, 800), window (144, 240) design (576, 64).
+    const std::string out =
+        play("resized", {"size:192:256", "click:75:56", "click:144:240", "key:Escape"});
+    EXPECT_NE(out.find("300.000000*POSX 800.000000*POSY"), std::string::npos) << out;
+    EXPECT_NE(out.find("576.000000*POSX 64.000000*POSY"), std::string::npos) << out;
+}
+
 TEST_F(DesktopWindow, PlayButtonLeadsToTheChooserAndBackKeysLeadHomeAndOut) {
     if (!std::filesystem::exists(std::string(BELVIA_ASSET_DIR) + "/Play_button.png")) {
         GTEST_SKIP() << "the game's pictures are not built";
