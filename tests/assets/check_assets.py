@@ -266,6 +266,30 @@ class Layout(unittest.TestCase):
                 self.assertGreater(alpha_at(eye, eye.get_width() / 2, eye.get_height() / 2), 200)
 
 
+class ReviewTools(unittest.TestCase):
+    """The contact sheet and the composer run on the built folder and miss nothing."""
+
+    def test_contact_sheet_and_compositions(self):
+        tools = os.path.join(HERE, "..", "..", "tools", "assets")
+        with tempfile.TemporaryDirectory() as out:
+            sheet = subprocess.run([sys.executable, os.path.join(tools, "contact_sheet.py"), ASSET_DIR,
+                                    os.path.join(out, "sheet.png")], capture_output=True, text=True)
+            self.assertEqual(sheet.returncode, 0, sheet.stderr)
+            self.assertIn("463 pictures, 0 missing", sheet.stdout)
+            comp = subprocess.run([sys.executable, os.path.join(tools, "compose.py"), ASSET_DIR, out],
+                                  capture_output=True, text=True)
+            self.assertEqual((comp.returncode, comp.stderr), (0, ""))
+            made = sorted(n for n in os.listdir(out) if n.startswith("compose_"))
+            self.assertGreaterEqual(len(made), 10)
+
+    def test_tools_name_what_is_wrong(self):
+        tools = os.path.join(HERE, "..", "..", "tools", "assets")
+        run = subprocess.run([sys.executable, os.path.join(tools, "contact_sheet.py"), ASSET_DIR,
+                              os.devnull, "--only", "NoSuchPicture"], capture_output=True, text=True)
+        self.assertNotEqual(run.returncode, 0)
+        self.assertIn("NoSuchPicture", run.stderr)
+
+
 def main():
     global ASSET_DIR
     if len(sys.argv) < 2 or not os.path.isdir(sys.argv[1]):
