@@ -19,7 +19,7 @@ SHADOWS = [None,
            ("ff9ecb", "ff4f9a", "wing"),
            ("8fd8ff", "3f8fe0", "glitter"),
            ("ffd36b", "ff9a3a", "duo"),
-           ("7fe0b0", "2fa070", "soft"),
+           ("7fe0b0", "2fa070", "rainbow"),
            ("b8b8c8", "3a3a50", "smoky"),
            ("ffb38a", "ff6b6b", "duo"),
            ("ffe680", "c0a0ff", "glitter"),
@@ -54,6 +54,14 @@ def draw_eyeshadow(ctx, item):
             ctx.fill()
             ctx.rectangle(e[0], e[1] - 20, 100, 120)
             set_paint(ctx, P.alpha(c2 if side > 0 else c1, 0.85))
+            ctx.fill()
+        elif shape == "rainbow":
+            import cairo
+            g = cairo.LinearGradient(e[0] - 50, 0, e[0] + 50, 0)
+            for k, col in enumerate(("ff6f8a", "ffb04a", "ffe66a", "7fe0b0", "6fb8ff", "b08aff")):
+                g.add_color_stop_rgba(k / 5, *P.alpha(P.rgb(col), 0.8))
+            ctx.rectangle(e[0] - 100, e[1] - 20, 200, 120)
+            set_paint(ctx, g)
             ctx.fill()
         else:
             strong = 0.95 if shape == "smoky" else 0.85
@@ -135,7 +143,7 @@ def draw_blush(ctx, item):
 # ---- lips -------------------------------------------------------------------------------------
 
 LIPS = [None,
-        ("f2455c", "full"), ("ff7eb6", "heart"), ("ff7f6b", "smile"), ("b04ad0", "full"),
+        ("f2455c", "full"), ("ff7eb6", "heart"), ("ff7f6b", "smile"), ("b04ad0", "wide"),
         ("c2185b", "bow"), ("ffab91", "pout"), ("ff4f9a", "glossy"), ("e86a3a", "ombre"),
         ("9b6bff", "sparkle"), ("d84060", "kiss")]
 
@@ -191,7 +199,7 @@ def draw_lips(ctx, item):
         heart(ctx, x + 34, y + 16, 7)
         paint_path(ctx, fill=P.HOT_PINK)
     else:
-        w, h = (34, 17) if shape != "bow" else (32, 19)
+        w, h = {"bow": (32, 19), "wide": (42, 12), "glossy": (36, 20)}.get(shape, (34, 17))
         lips_path(ctx, x, y, w, h, 0.8 if shape == "bow" else 0.35)
         if shape == "ombre":
             fill = vgrad(y - h, y + h, P.lighter(c, 0.1), P.rgb("ffd36b"))
@@ -201,8 +209,15 @@ def draw_lips(ctx, item):
         ctx.move_to(x - w, y)
         ctx.curve_to(x - w * 0.4, y - 3, x + w * 0.4, y - 3, x + w, y)
         paint_path(ctx, line=line, width=2.5)
-    if shape in ("glossy", "full", "bow", "ombre", "pout", "sparkle"):
+    if shape in ("full", "bow", "ombre", "pout", "sparkle", "wide"):
         gloss(ctx, x + 10, y - 8, 8, 3.5, 0.75, 0.1)
+    if shape == "glossy":
+        # extra shine: a long highlight on each lip and a twinkle
+        gloss(ctx, x - 10, y + 10, 12, 3.5, 0.8, -0.15)
+        gloss(ctx, x + 4, y - 9, 14, 4.5, 0.85, 0.05)
+        sparkle(ctx, x + 26, y + 12, 6)
+        set_paint(ctx, P.WHITE)
+        ctx.fill()
     if shape == "sparkle":
         for dx, dy, r in ((-20, -6, 5), (14, 8, 4), (2, -9, 3.5), (26, -2, 3)):
             sparkle(ctx, x + dx, y + dy, r)
