@@ -8,7 +8,7 @@ from . import items as I
 from . import hair as H
 from . import wardrobe as W
 from .spa_girl import draw_towel
-from .shapes import (circle, ellipse, heart, paint_path, rrect, set_paint, shiny, sparkle, star,
+from .shapes import (circle, ellipse, flower, heart, paint_path, rrect, set_paint, shiny, sparkle, star,
     vgrad, rgrad, gloss)
 
 
@@ -196,12 +196,49 @@ def home_button(ctx):
     house(ctx, 48, 50, 26, P.rgb("b0306a"))
 
 
+def bunting(ctx, y0, sag, colours):
+    """A string of little flags across the top of the screen."""
+    ctx.move_to(-10, y0)
+    ctx.curve_to(250, y0 - sag, 518, y0 - sag, 778, y0)
+    paint_path(ctx, line=P.rgb("b08ae0"), width=4)
+    n = 13
+    for k in range(n):
+        t = (k + 0.5) / n
+        x = -10 + 788 * t
+        y = y0 - sag * 0.75 * (1 - (2 * t - 1) ** 2) * 1.0 - 2
+        ctx.move_to(x - 22, y)
+        ctx.line_to(x + 22, y)
+        ctx.line_to(x, y - 44)
+        ctx.close_path()
+        col = P.rgb(colours[k % len(colours)])
+        paint_path(ctx, fill=col, line=P.darker(col, 0.3), width=2.5)
+        heart(ctx, x, y - 16, 6)
+        set_paint(ctx, P.alpha(P.WHITE, 0.8))
+        ctx.fill()
+
+
 def level_background(ctx):
     sky(ctx, P.rgb("c9e8ff"), P.rgb("fff4fb"), 9)
     for k in range(3):
         ctx.move_to(0, 180 + k * 300)
         ctx.curve_to(250, 260 + k * 300, 520, 100 + k * 300, 768, 200 + k * 300)
         paint_path(ctx, line=P.alpha(P.rgb("ffb0d4"), 0.45), width=26)
+    bunting(ctx, 1000, 90, ("ff8fb8", "ffd36b", "8fd8f0", "c9a7ff", "9ae08a"))
+    # a flower meadow along the bottom
+    ctx.move_to(0, 0)
+    ctx.line_to(0, 90)
+    ctx.curve_to(260, 130, 520, 60, 768, 110)
+    ctx.line_to(768, 0)
+    ctx.close_path()
+    paint_path(ctx, fill=vgrad(0, 120, P.rgb("8fdc7a"), P.rgb("c8f4b0")), line=P.rgb("5aa84a"), width=4)
+    rnd = random.Random(4)
+    for _ in range(16):
+        x, y = rnd.uniform(150, 760), rnd.uniform(14, 70)
+        flower(ctx, x, y, 12)
+        col = P.rgb(rnd.choice(("ffb0d4", "fff3a0", "c9a7ff", "ffffff")))
+        paint_path(ctx, fill=col, line=P.darker(col, 0.3), width=1.5)
+        circle(ctx, x, y, 4)
+        paint_path(ctx, fill=P.GOLD)
 
 
 FRAME_W, FRAME_H = 320, 250
