@@ -224,13 +224,15 @@ def tweezers(ctx, grip, tips, gap):
     ctx.save()
     ctx.translate(gx, gy)
     ctx.rotate(a)
+    g = gap * 0.5
     for side in (-1, 1):
-        ctx.move_to(0, side * 5)
-        ctx.curve_to(L * 0.4, side * (9 + gap * 0.5), L * 0.8, side * (3 + gap * 0.5), L, side * gap * 0.5)
-        ctx.line_to(L, side * (gap * 0.5 + 2.5 * side * side))
-        ctx.curve_to(L * 0.8, side * (9 + gap * 0.5), L * 0.4, side * (16 + gap * 0.5), 0, side * 10)
+        # inner edge from the hinge to the tip, then the outer edge back
+        ctx.move_to(0, side * 2)
+        ctx.curve_to(L * 0.4, side * (5 + g), L * 0.8, side * (2 + g), L, side * g)
+        ctx.line_to(L, side * (g + 4))
+        ctx.curve_to(L * 0.8, side * (11 + g), L * 0.4, side * (15 + g), 0, side * 11)
         ctx.close_path()
-        paint_path(ctx, fill=vgrad(-12, 12, P.rgb("ff9ccc"), P.rgb("ffd0e6")), line=P.rgb("b0407a"),
+        paint_path(ctx, fill=vgrad(-14, 14, P.rgb("ff9ccc"), P.rgb("ffd0e6")), line=P.rgb("b0407a"),
                    width=2.5)
     rrect(ctx, -8, -11, 22, 22, 8)
     paint_path(ctx, fill=P.rgb("ff7eb6"), line=P.rgb("b0407a"), width=2.5)
