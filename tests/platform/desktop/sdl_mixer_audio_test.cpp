@@ -109,6 +109,22 @@ TEST_F(MixerAudio, LoopingMusicPausesAndResumesAndOutlastsItsLength) {
     EXPECT_TRUE(lines_.empty()) << lines_.front();
 }
 
+TEST_F(MixerAudio, TheGamesMp3sPlayAsMusicAndAsEffects) {
+    const std::string assets = BELVIA_ASSET_DIR;
+    if (!fs::exists(assets + "/mainbg.mp3") || !fs::exists(assets + "/Button_Click.mp3")) {
+        GTEST_SKIP() << "the game's sounds are not built";
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::fileUtils().setAssetRoot(assets);
+    desktop::SdlMixerAudioPlayer audio;
+    ASSERT_TRUE(audio.hasDevice());
+    audio.playBackgroundMusic("mainbg.mp3", true);
+    const unsigned click = audio.playEffect("Button_Click.mp3", false, 1, 0, 1);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_TRUE(audio.isEffectPlaying(click));
+    EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
 TEST_F(MixerAudio, MissingOrBrokenSoundIsLoggedOnceAndStillGetsAFreshId) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::ofstream(assets_ / "broken.mp3") << "this is no sound";
