@@ -1,0 +1,246 @@
+// The Android host's start-up, frame loop and input queue (see android_host.h for the threads).
+#include "platform/android/android_host.h"
+
+#include <EGL/egl.h>
+#include <GLES2/gl2.h>
+
+#include <utility>
+
+#include "engine/app/application.h"
+#include "engine/base/log.h"
+#include "engine/render/gles2/gles2_renderer.h"
+#include "engine/stage/director.h"
+#include "engine/stage/event_dispatcher.h"
+
+#define ANDROID_HOST_LOG(...) ::engine::logTagged(::engine::LogPriority::Info, "android", __VA_ARGS__)
+
+namespace belvia_android {
+namespace {
+
+bool usableSize(int width, int height) { return width > 0 && height > 0; }
+
+engine::Size sizeOf(int width, int height) {
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// Runs `work` with no GL context current on this thread, then makes the previous one current
+// again. A renderer made for a context that is gone must not delete its GL names in the new one:
+// they would name the new context's own objects. Without a current context those calls do nothing.
+template <typename Work>
+void withNoCurrentContext(Work work) {
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLContext context = eglGetCurrentContext();
+    if (display == EGL_NO_DISPLAY || context == EGL_NO_CONTEXT) {
+        work();
+        return;
+    }
+    EGLSurface draw = eglGetCurrentSurface(EGL_DRAW);
+    EGLSurface read = eglGetCurrentSurface(EGL_READ);
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    work();
+    if (!eglMakeCurrent(display, draw, read, context)) {
+        ANDROID_HOST_LOG("The GL context could not be made current again (EGL error 0x%x)",
+                         static_cast<unsigned>(eglGetError()));
+    }
+}
+
+}  // namespace
+
+AndroidHost::AndroidHost() = default;
+
+AndroidHost::~AndroidHost() {
+    if (director_) director_->setRenderer(nullptr);
+    renderer_.reset();
+    director_.reset();
+}
+
+AndroidHost& androidHost() {
+    static AndroidHost* host = new AndroidHost();  // never destroyed: see the header
+    return *host;
+}
+
+engine::GLContextAttrs AndroidHost::contextAttributes() const {
+    if (engine::Application* app = engine::Application::instance()) app->initGLContextAttrs();
+    return engine::GLView::glContextAttrs();
+}
+
+bool AndroidHost::makeRenderer(int width, int height) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    framebuffer_ = static_cast<unsigned>(bound);
+    renderer_ = engine::Gles2Renderer::create();
+    if (!renderer_) {
+        ANDROID_HOST_LOG("The renderer could not start on this GL context: nothing will be drawn");
+        return false;
+    }
+    renderer_->setTarget(framebuffer_, width, height);
+    return true;
+}
+
+void AndroidHost::dropRenderer() {
+    if (director_) director_->setRenderer(nullptr);
+    if (renderer_) withNoCurrentContext([this] { renderer_.reset(); });
+}
+
+bool AndroidHost::surfaceCreated(const SurfaceSetup& setup) {
+    if (!usableSize(setup.width, setup.height)) {
+        ANDROID_HOST_LOG("A surface of %dx%d pixels cannot be drawn on; waiting for a usable one",
+                         setup.width, setup.height);
+        return false;
+    }
+    const engine::Size pixels = sizeOf(setup.width, setup.height);
+
+    if (started()) {
+        // The old context is gone with everything made in it.
+        ANDROID_HOST_LOG("GL context created again (%dx%d): pictures are uploaded again",
+                         setup.width, setup.height);
+        dropRenderer();
+        if (engine::GLView* view = director_->openGLView()) view->setFrameSize(pixels);
+        if (makeRenderer(setup.width, setup.height)) director_->setRenderer(renderer_.get());
+        return true;
+    }
+
+    engine::Application* app = engine::Application::instance();
+    if (!app) {
+        ANDROID_HOST_LOG("The game did not create its application (did the library's load "
+                         "handler run?); nothing is started");
+        return false;
+    }
+
+    engine::FileUtils& files = engine::fileUtils();
+    if (setup.assets) {
+        files.setAssetReader(setup.assets);
+    } else if (!setup.assetDir.empty()) {
+        files.setAssetRoot(setup.assetDir);
+    } else {
+        ANDROID_HOST_LOG("Neither an asset manager nor an assets folder was given; pictures and "
+                         "sounds will be missing");
+    }
+    if (setup.writableDir.empty()) {
+        ANDROID_HOST_LOG("No writable folder was given; the current folder is used");
+    }
+    files.setWritablePath(setup.writableDir);
+
+    director_ = std::make_unique<engine::Director>();
+    if (setup.hostBridge) director_->setHostBridge(setup.hostBridge);
+    // The game makes its view by title; on the device it is the surface, whatever the title.
+    engine::GLView::setDefaultFrameSize(pixels);
+    engine::GLView::setFactory([pixels](const std::string& title) {
+        return std::make_unique<engine::GLView>(title, pixels);
+    });
+
+    // Input from before start-up had nothing to reach: the activity's first resume, touches.
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        queue_.clear();
+    }
+    app->initGLContextAttrs();
+    if (makeRenderer(setup.width, setup.height)) director_->setRenderer(renderer_.get());
+    app->applicationDidFinishLaunching();
+    return true;
+}
+
+void AndroidHost::surfaceChanged(int width, int height) {
+    if (!started()) return;
+    if (!usableSize(width, height)) {
+        ANDROID_HOST_LOG("A surface of %dx%d pixels cannot be drawn on; the size is kept", width,
+                         height);
+        return;
+    }
+    if (engine::GLView* view = director_->openGLView()) view->setFrameSize(sizeOf(width, height));
+    if (renderer_) renderer_->setTarget(framebuffer_, width, height);
+}
+
+bool AndroidHost::frame(float elapsedSeconds) {
+    if (!started()) {
+        if (!frameBeforeSurfaceLogged_) {
+            ANDROID_HOST_LOG("A frame was asked for before the surface was created; skipped");
+            frameBeforeSurfaceLogged_ = true;
+        }
+        return false;
+    }
+    drainInput();
+    director_->mainLoop(elapsedSeconds);
+    if (director_->isEndRequested() && !endReported_) {
+        endReported_ = true;
+        ANDROID_HOST_LOG("The game asked to end; the activity finishes");
+    }
+    return director_->isEndRequested();
+}
+
+void AndroidHost::post(Input input) {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    queue_.push_back(std::move(input));
+}
+
+void AndroidHost::postTouches(TouchPhase phase, std::vector<PixelTouch> touches) {
+    if (touches.empty()) return;
+    Input input;
+    input.kind = Input::Kind::Touches;
+    input.phase = phase;
+    input.touches = std::move(touches);
+    post(std::move(input));
+}
+
+void AndroidHost::postKeyReleased(int keyCode) {
+    Input input;
+    input.kind = Input::Kind::Key;
+    input.keyCode = keyCode;
+    post(std::move(input));
+}
+
+void AndroidHost::postPause() {
+    Input input;
+    input.kind = Input::Kind::Pause;
+    post(std::move(input));
+}
+
+void AndroidHost::postResume() {
+    Input input;
+    input.kind = Input::Kind::Resume;
+    post(std::move(input));
+}
+
+void AndroidHost::drainInput() {
+    std::vector<Input> pending;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        pending.swap(queue_);
+    }
+    if (!started()) return;
+    for (const Input& input : pending) handle(input);
+}
+
+void AndroidHost::handle(const Input& input) {
+    engine::Application* app = engine::Application::instance();
+    engine::EventDispatcher& events = director_->eventDispatcher();
+    switch (input.kind) {
+        case Input::Kind::Pause:
+            if (app) app->applicationDidEnterBackground();
+            return;
+        case Input::Kind::Resume:
+            if (app) app->applicationWillEnterForeground();
+            return;
+        case Input::Kind::Key:
+            events.keyReleased(input.keyCode);
+            return;
+        case Input::Kind::Touches:
+            break;
+    }
+
+    const engine::GLView* view = director_->openGLView();
+    engine::Touches touches;
+    touches.reserve(input.touches.size());
+    for (const PixelTouch& t : input.touches) {
+        const engine::Vec2 pixel{t.x, t.y};
+        touches.push_back({t.id, view ? view->frameToDesign(pixel) : pixel});
+    }
+    switch (input.phase) {
+        case TouchPhase::Began: events.touchesBegan(touches); break;
+        case TouchPhase::Moved: events.touchesMoved(touches); break;
+        case TouchPhase::Ended: events.touchesEnded(touches); break;
+        case TouchPhase::Cancelled: events.touchesCancelled(touches); break;
+    }
+}
+
+}  // namespace belvia_android

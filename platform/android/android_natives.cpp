@@ -1,0 +1,188 @@
+// The native methods of com.belvia.game.BelviaNative: what the host activity's GLSurfaceView
+// renderer (GL thread) and its touch, key and lifecycle handlers (UI thread) call. Each one turns
+// its Java arguments into plain values for the process's AndroidHost, which queues what comes from
+// the UI thread (see android_host.h).
+#include <jni.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#ifdef __ANDROID__
+#include <android/asset_manager.h>
+#include <android/asset_manager_jni.h>
+#endif
+
+#include "engine/base/log.h"
+#include "platform/android/android_host.h"
+#include "platform/android/jni_host_bridge.h"
+
+#define NATIVES_LOG(...) ::engine::logTagged(::engine::LogPriority::Info, "android", __VA_ARGS__)
+
+namespace {
+
+using belvia_android::androidHost;
+using belvia_android::PixelTouch;
+using belvia_android::TouchPhase;
+
+std::string toString(JNIEnv* env, jstring text) {
+    if (!text) return {};
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (!chars) {
+        env->ExceptionClear();  // out of memory: treated as no text
+        return {};
+    }
+    std::string value(chars);
+    env->ReleaseStringUTFChars(text, chars);
+    return value;
+}
+
+#ifdef __ANDROID__
+// Assets come from the APK through its asset manager. The Java manager is kept alive by a global
+// reference for as long as the native one is used (the life of the process).
+engine::FileUtils::AssetReader apkAssetReader(JNIEnv* env, jobject javaManager) {
+    static jobject kept = nullptr;
+    if (!kept) kept = env->NewGlobalRef(javaManager);
+    AAssetManager* manager = AAssetManager_fromJava(env, kept);
+    if (!manager) return {};
+    return [manager](const std::string& name) -> std::optional<engine::Bytes> {
+        AAsset* asset = AAssetManager_open(manager, name.c_str(), AASSET_MODE_BUFFER);
+        if (!asset) return std::nullopt;
+        const off64_t length = AAsset_getLength64(asset);
+        engine::Bytes bytes(length > 0 ? static_cast<std::size_t>(length) : 0);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const int n = AAsset_read(asset, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        AAsset_close(asset);
+        if (done != bytes.size()) return std::nullopt;
+        return bytes;
+    };
+}
+#endif
+
+// One touch per id from three parallel arrays; nothing (logged) when they do not match.
+std::optional<std::vector<PixelTouch>> touchesFrom(JNIEnv* env, const char* what, jintArray ids,
+                                                   jfloatArray xs, jfloatArray ys) {
+    if (!ids || !xs || !ys) {
+        NATIVES_LOG("%s: the pointer ids or positions are missing; the touches are dropped", what);
+        return std::nullopt;
+    }
+    const jsize count = env->GetArrayLength(ids);
+    const jsize xCount = env->GetArrayLength(xs), yCount = env->GetArrayLength(ys);
+    if (xCount != count || yCount != count) {
+        NATIVES_LOG("%s: %d pointer ids but %d x and %d y positions; the touches are dropped",
+                    what, static_cast<int>(count), static_cast<int>(xCount),
+                    static_cast<int>(yCount));
+        return std::nullopt;
+    }
+    std::vector<jint> idValues(static_cast<std::size_t>(count));
+    std::vector<jfloat> xValues(idValues.size()), yValues(idValues.size());
+    env->GetIntArrayRegion(ids, 0, count, idValues.data());
+    env->GetFloatArrayRegion(xs, 0, count, xValues.data());
+    env->GetFloatArrayRegion(ys, 0, count, yValues.data());
+    std::vector<PixelTouch> touches(idValues.size());
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        touches[i] = {static_cast<int>(idValues[i]), xValues[i], yValues[i]};
+    }
+    return touches;
+}
+
+void postArrays(JNIEnv* env, const char* what, TouchPhase phase, jintArray ids, jfloatArray xs,
+                jfloatArray ys) {
+    if (auto touches = touchesFrom(env, what, ids, xs, ys)) {
+        androidHost().postTouches(phase, std::move(*touches));
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+// {red, green, blue, alpha, depth, stencil} bits, for the activity's EGL config chooser.
+JNIEXPORT jintArray JNICALL Java_com_belvia_game_BelviaNative_nativeContextAttributes(JNIEnv* env,
+                                                                                      jclass) {
+    const engine::GLContextAttrs a = androidHost().contextAttributes();
+    const jint values[] = {a.redBits,   a.greenBits, a.blueBits,
+                           a.alphaBits, a.depthBits, a.stencilBits};
+    jintArray result = env->NewIntArray(6);
+    if (!result) return nullptr;  // OutOfMemoryError stays pending for the caller
+    env->SetIntArrayRegion(result, 0, 6, values);
+    return result;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_belvia_game_BelviaNative_nativeInit(
+    JNIEnv* env, jclass, jint width, jint height, jobject assetManager, jstring assetDir,
+    jstring writableDir) {
+    belvia_android::SurfaceSetup setup;
+    setup.width = width;
+    setup.height = height;
+    setup.assetDir = toString(env, assetDir);
+    setup.writableDir = toString(env, writableDir);
+    setup.hostBridge = &belvia_jni::jniHostBridge();
+    if (assetManager) {
+#ifdef __ANDROID__
+        if (!androidHost().started()) setup.assets = apkAssetReader(env, assetManager);
+#else
+        NATIVES_LOG("nativeInit: an asset manager is only read on Android; the assets folder "
+                    "is used");
+#endif
+    }
+    return androidHost().surfaceCreated(setup) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeResize(JNIEnv*, jclass, jint width,
+                                                                     jint height) {
+    androidHost().surfaceChanged(width, height);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_belvia_game_BelviaNative_nativeRender(JNIEnv*, jclass,
+                                                                         jfloat elapsedSeconds) {
+    return androidHost().frame(elapsedSeconds) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeTouchBegan(JNIEnv*, jclass, jint id,
+                                                                         jfloat x, jfloat y) {
+    androidHost().postTouches(TouchPhase::Began, {PixelTouch{id, x, y}});
+}
+
+JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeTouchEnded(JNIEnv*, jclass, jint id,
+                                                                         jfloat x, jfloat y) {
+    androidHost().postTouches(TouchPhase::Ended, {PixelTouch{id, x, y}});
+}
+
+JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeTouchesMoved(JNIEnv* env, jclass,
+                                                                           jintArray ids,
+                                                                           jfloatArray xs,
+                                                                           jfloatArray ys) {
+    postArrays(env, "nativeTouchesMoved", TouchPhase::Moved, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeTouchesCancelled(JNIEnv* env, jclass,
+                                                                               jintArray ids,
+                                                                               jfloatArray xs,
+                                                                               jfloatArray ys) {
+    postArrays(env, "nativeTouchesCancelled", TouchPhase::Cancelled, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeKeyReleased(JNIEnv*, jclass,
+                                                                          jint keyCode) {
+    androidHost().postKeyReleased(keyCode);
+}
+
+JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativePause(JNIEnv*, jclass) {
+    androidHost().postPause();
+}
+
+JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeResume(JNIEnv*, jclass) {
+    androidHost().postResume();
+}
+
+JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeDrainInput(JNIEnv*, jclass) {
+    androidHost().drainInput();
+}
+
+}  // extern "C"
