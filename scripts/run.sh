@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh run
 cmake --preset release >/dev/null
 cmake --build --preset release
-exec build/release/platform/desktop/belvia --assets build/release/assets "$@"
+exec build/release/platform/desktop/belvia --assets build/release/game-assets "$@"

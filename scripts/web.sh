@@ -12,7 +12,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target belvia_assets
 
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DBELVIA_WEB_ASSETS="$root/build/release/assets" >/dev/null
+  -DBELVIA_WEB_ASSETS="$root/build/release/game-assets" >/dev/null
 cmake --build build/web --target belvia_web
 
 case "${1:-serve}" in
