@@ -175,14 +175,14 @@ public class AppActivity extends Activity {
             AppActivity activity = current;
             if (activity == null) return;
             // The game wrote its screenshot under this fixed name in its writable folder.
-            File picture = new File(activity.getFilesDir(), "Image_Save.png");
+            File picture = new File(activity.getFilesDir(), SharedPictureProvider.PICTURE);
             if (!picture.exists()) {
                 Log.w(TAG, "shareImage: " + picture + " is missing");
                 return;
             }
-            // Served by the FileProvider the manifest declares under "<package>.files" for the
-            // app's files folder.
-            Uri uri = Uri.parse("content://" + activity.getPackageName() + ".files/Image_Save.png");
+            // Served by SharedPictureProvider, which the manifest declares as "<package>.files".
+            Uri uri = Uri.parse("content://" + activity.getPackageName() + ".files/"
+                                + SharedPictureProvider.PICTURE);
             Intent send = new Intent(Intent.ACTION_SEND);
             send.setType("image/png");
             send.putExtra(Intent.EXTRA_STREAM, uri);
