@@ -123,6 +123,7 @@ bool AndroidHost::surfaceCreated(const SurfaceSetup& setup) {
 
     director_ = std::make_unique<engine::Director>();
     if (setup.hostBridge) director_->setHostBridge(setup.hostBridge);
+    if (setup.audio) director_->setAudio(setup.audio);
     // The game makes its view by title; on the device it is the surface, whatever the title.
     engine::GLView::setDefaultFrameSize(pixels);
     engine::GLView::setFactory([pixels](const std::string& title) {

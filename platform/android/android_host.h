@@ -24,6 +24,7 @@
 #include "engine/stage/gl_view.h"
 
 namespace engine {
+class AudioPlayer;
 class Director;
 class Gles2Renderer;
 class HostBridge;
@@ -45,6 +46,8 @@ struct SurfaceSetup {
     std::string assetDir;
     std::string writableDir;                 // made by the activity (its files folder)
     engine::HostBridge* hostBridge = nullptr;  // not owned; nullptr keeps the director's recorder
+    engine::AudioPlayer* audio = nullptr;      // not owned, lives as long as the host; nullptr
+                                               // keeps the director's silent recorder
 };
 
 class AndroidHost {

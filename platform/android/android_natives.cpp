@@ -16,6 +16,7 @@
 
 #include "engine/base/log.h"
 #include "platform/android/android_host.h"
+#include "platform/android/jni_audio_player.h"
 #include "platform/android/jni_host_bridge.h"
 
 #define NATIVES_LOG(...) ::engine::logTagged(::engine::LogPriority::Info, "android", __VA_ARGS__)
@@ -63,6 +64,16 @@ engine::FileUtils::AssetReader apkAssetReader(JNIEnv* env, jobject javaManager) 
     };
 }
 #endif
+
+// The Java side's sound, looked up from this native method, where the app's classes are visible.
+// Made once and never destroyed, like the host whose director plays through it.
+engine::AudioPlayer* hostAudio(JNIEnv* env) {
+    static belvia_jni::JniAudioPlayer* player =
+        belvia_jni::JniAudioPlayer::create(env, "com/belvia/game/BelviaAudio",
+                                           belvia_jni::jniHostBridge())
+            .release();
+    return player;
+}
 
 // One touch per id from three parallel arrays; nothing (logged) when they do not match.
 std::optional<std::vector<PixelTouch>> touchesFrom(JNIEnv* env, const char* what, jintArray ids,
@@ -123,6 +134,7 @@ JNIEXPORT jboolean JNICALL Java_com_belvia_game_BelviaNative_nativeInit(
     setup.assetDir = toString(env, assetDir);
     setup.writableDir = toString(env, writableDir);
     setup.hostBridge = &belvia_jni::jniHostBridge();
+    if (!androidHost().started()) setup.audio = hostAudio(env);
     if (assetManager) {
 #ifdef __ANDROID__
         if (!androidHost().started()) setup.assets = apkAssetReader(env, assetManager);

@@ -8,8 +8,10 @@
 package com.belvia.test;
 
 import com.belvia.game.AppActivity;
+import com.belvia.game.BelviaAudio;
 import com.belvia.game.BelviaNative;
 import java.util.Arrays;
+import java.util.List;
 import java.util.concurrent.Callable;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
@@ -99,6 +101,8 @@ public final class AndroidHostDriver {
         check(SurfaceProbe.isIPhone(), "a 640x960 frame did not set isIPhone");
         check(!frames(30), "the title asked to end");
         expect("MainScreen", SurfaceProbe.screenName(), "first screen");
+        expect("[preloadMusic mainbg.mp3, playMusic mainbg.mp3 loop, preloadEffect Button_Click.mp3]",
+               BelviaAudio.calls().toString(), "sound calls of the start-up");
         expect(0, SurfaceProbe.logCount("320.000000*POSX 480.000000*POSY")
                   + SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"),
                "touch ends from before start-up that reached the game");
@@ -133,6 +137,8 @@ public final class AndroidHostDriver {
         expect("LevelScreen", SurfaceProbe.screenName(), "screen after the play button");
         expect(1, AppActivity.displayInterstitial, "interstitials asked for by the chooser");
         expect("GLThread", AppActivity.lastCallThread, "thread of the host call");
+        check(BelviaAudio.calls().contains("playEffect 1 Button_Click.mp3 once 1.0 0.0 1.0"),
+              "the play button's click was not played: " + BelviaAudio.calls());
     }
 
     private static void malformedInputIsDroppedWithAMessage() throws Exception {
@@ -158,11 +164,16 @@ public final class AndroidHostDriver {
         BelviaNative.nativePause();
         GL_THREAD.submit(BelviaNative::nativeDrainInput).get();
         double paused = SurfaceProbe.gameTime();
+        List<String> sounds = BelviaAudio.calls();
+        expect("pauseMusic", sounds.get(sounds.size() - 1), "last sound call in the background");
         frames(10);
         expect(paused, SurfaceProbe.gameTime(), "game time while in the background");
         BelviaNative.nativeResume();
         frames(10);
         check(SurfaceProbe.gameTime() > paused, "the game did not go on after the foreground");
+        sounds = BelviaAudio.calls();
+        check(sounds.indexOf("resumeMusic") > sounds.indexOf("pauseMusic"),
+              "the music did not resume after the foreground: " + sounds);
     }
 
     private static void lostContextGetsANewRendererWithoutARestart() throws Exception {
