@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,26 +13,13 @@
 #include "engine/node/texture.h"
 #include "platform/android/jni_host_bridge.h"
 #include "platform/headless/headless_host.h"
+#include "tests/platform/android/checked_jvm.h"
 
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
 
 namespace {
 
 JavaVM* gVm = nullptr;
-std::string gJvmOutput;  // everything the JVM printed (checker warnings go here)
-
-jint JNICALL captureJvmOutput(FILE* stream, const char* format, va_list args) {
-    char buffer[4096];
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(buffer, sizeof buffer, format, copy);
-    va_end(copy);
-    if (n > 0) {
-        gJvmOutput.append(buffer);
-        std::fputs(buffer, stream ? stream : stderr);
-    }
-    return n;
-}
 
 JNIEnv* env() {
     void* e = nullptr;
@@ -71,19 +56,8 @@ void resetJavaCounts(const char* className) {
 class JvmEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
-        std::string classPath = std::string("-Djava.class.path=") + BELVIA_JNI_TEST_CLASSES;
-        std::vector<JavaVMOption> options(3);
-        options[0].optionString = const_cast<char*>(classPath.c_str());
-        options[1].optionString = const_cast<char*>("-Xcheck:jni");
-        options[2].optionString = const_cast<char*>("vfprintf");
-        options[2].extraInfo = reinterpret_cast<void*>(&captureJvmOutput);
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = static_cast<jint>(options.size());
-        args.options = options.data();
-        args.ignoreUnrecognized = JNI_FALSE;
-        void* e = nullptr;
-        ASSERT_EQ(JNI_CreateJavaVM(&gVm, &e, &args), JNI_OK);
+        gVm = belvia_test::createCheckedJvm(BELVIA_JNI_TEST_CLASSES, nullptr);
+        ASSERT_NE(gVm, nullptr);
 
         // As on a device: the library's load handler finds the host class and its loader.
         AppActivityClassName = "com/belvia/test/FullHost";
@@ -100,7 +74,7 @@ class JniGameTest : public ::testing::Test {
   protected:
     void SetUp() override {
         AppActivityClassName = "com/belvia/test/FullHost";
-        gJvmOutput.clear();
+        belvia_test::clearJvmOutput();
         host_ = std::make_unique<headless::HeadlessHost>();
         host_->director().setHostBridge(&belvia_jni::jniHostBridge());
         // A play button of known size, whatever the built art looks like.
@@ -110,7 +84,7 @@ class JniGameTest : public ::testing::Test {
     void TearDown() override {
         host_.reset();
         EXPECT_FALSE(env()->ExceptionCheck()) << "a Java exception was left pending";
-        EXPECT_EQ(gJvmOutput.find("WARNING"), std::string::npos) << gJvmOutput;
+        EXPECT_FALSE(belvia_test::jvmWarned()) << belvia_test::jvmOutput();
     }
 
     std::string screenName() const {

@@ -5,27 +5,13 @@
 //   android_jvm_runner CLASS_PATH MAIN_CLASS [ARGUMENTS...]
 #include <jni.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "tests/platform/android/checked_jvm.h"
+
 namespace {
-
-std::string gJvmOutput;  // everything the JVM printed through vfprintf (the checker's warnings)
-
-jint JNICALL captureJvmOutput(FILE* stream, const char* format, va_list args) {
-    char buffer[4096];
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, copy);
-    va_end(copy);
-    if (n > 0) {
-        gJvmOutput.append(buffer);
-        std::fputs(buffer, stream ? stream : stderr);
-    }
-    return n;
-}
 
 bool fail(JNIEnv* env, const char* what) {
     std::fprintf(stderr, "jvm runner: %s\n", what);
@@ -61,32 +47,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s CLASS_PATH MAIN_CLASS [ARGUMENTS...]\n", argv[0]);
         return 2;
     }
-    const std::string classPath = std::string("-Djava.class.path=") + argv[1];
     std::string mainClass = argv[2];
     for (char& c : mainClass) {
         if (c == '.') c = '/';
     }
     const std::vector<std::string> arguments(argv + 3, argv + argc);
 
-    std::vector<JavaVMOption> options(3);
-    options[0].optionString = const_cast<char*>(classPath.c_str());
-    options[1].optionString = const_cast<char*>("-Xcheck:jni");
-    options[2].optionString = const_cast<char*>("vfprintf");
-    options[2].extraInfo = reinterpret_cast<void*>(&captureJvmOutput);
-    JavaVMInitArgs init{};
-    init.version = JNI_VERSION_1_8;
-    init.nOptions = static_cast<jint>(options.size());
-    init.options = options.data();
-    init.ignoreUnrecognized = JNI_FALSE;
-    JavaVM* vm = nullptr;
-    void* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, &env, &init) != JNI_OK) {
-        std::fprintf(stderr, "jvm runner: the JVM could not be created\n");
-        return 1;
-    }
-    const bool passed = runMain(static_cast<JNIEnv*>(env), mainClass, arguments);
+    JNIEnv* env = nullptr;
+    if (!belvia_test::createCheckedJvm(argv[1], &env)) return 1;
+    const bool passed = runMain(env, mainClass, arguments);
     // HotSpot's checker writes its warnings without failing the call that caused them.
-    if (gJvmOutput.find("WARNING") != std::string::npos) {
+    if (belvia_test::jvmWarned()) {
         std::fprintf(stderr, "jvm runner: the JNI checker warned (see above)\n");
         return 1;
     }
