@@ -12,7 +12,8 @@
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
 
-#define ANDROID_HOST_LOG(...) ::engine::logTagged(::engine::LogPriority::Info, "android", __VA_ARGS__)
+#define ANDROID_HOST_LOG(...) \
+    ::engine::logTagged(::engine::LogPriority::Info, "android", __VA_ARGS__)
 
 namespace belvia_android {
 namespace {
@@ -102,8 +103,9 @@ bool AndroidHost::surfaceCreated(const SurfaceSetup& setup) {
 
     engine::Application* app = engine::Application::instance();
     if (!app) {
-        ANDROID_HOST_LOG("The game did not create its application (did the library's load "
-                         "handler run?); nothing is started");
+        ANDROID_HOST_LOG(
+            "The game did not create its application (did the library's load "
+            "handler run?); nothing is started");
         return false;
     }
 
@@ -113,8 +115,9 @@ bool AndroidHost::surfaceCreated(const SurfaceSetup& setup) {
     } else if (!setup.assetDir.empty()) {
         files.setAssetRoot(setup.assetDir);
     } else {
-        ANDROID_HOST_LOG("Neither an asset manager nor an assets folder was given; pictures and "
-                         "sounds will be missing");
+        ANDROID_HOST_LOG(
+            "Neither an asset manager nor an assets folder was given; pictures and "
+            "sounds will be missing");
     }
     if (setup.writableDir.empty()) {
         ANDROID_HOST_LOG("No writable folder was given; the current folder is used");
@@ -237,10 +240,18 @@ void AndroidHost::handle(const Input& input) {
         touches.push_back({t.id, view ? view->frameToDesign(pixel) : pixel});
     }
     switch (input.phase) {
-        case TouchPhase::Began: events.touchesBegan(touches); break;
-        case TouchPhase::Moved: events.touchesMoved(touches); break;
-        case TouchPhase::Ended: events.touchesEnded(touches); break;
-        case TouchPhase::Cancelled: events.touchesCancelled(touches); break;
+        case TouchPhase::Began:
+            events.touchesBegan(touches);
+            break;
+        case TouchPhase::Moved:
+            events.touchesMoved(touches);
+            break;
+        case TouchPhase::Ended:
+            events.touchesEnded(touches);
+            break;
+        case TouchPhase::Cancelled:
+            events.touchesCancelled(touches);
+            break;
     }
 }
 

@@ -41,10 +41,10 @@ struct PixelTouch {
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 struct SurfaceSetup {
-    int width = 0, height = 0;             // the surface in pixels
+    int width = 0, height = 0;              // the surface in pixels
     engine::FileUtils::AssetReader assets;  // the APK's asset manager; when empty, assetDir is read
     std::string assetDir;
-    std::string writableDir;                 // made by the activity (its files folder)
+    std::string writableDir;                   // made by the activity (its files folder)
     engine::HostBridge* hostBridge = nullptr;  // not owned; nullptr keeps the director's recorder
     engine::AudioPlayer* audio = nullptr;      // not owned, lives as long as the host; nullptr
                                                // keeps the director's silent recorder

@@ -85,9 +85,8 @@ std::optional<std::vector<PixelTouch>> touchesFrom(JNIEnv* env, const char* what
     const jsize count = env->GetArrayLength(ids);
     const jsize xCount = env->GetArrayLength(xs), yCount = env->GetArrayLength(ys);
     if (xCount != count || yCount != count) {
-        NATIVES_LOG("%s: %d pointer ids but %d x and %d y positions; the touches are dropped",
-                    what, static_cast<int>(count), static_cast<int>(xCount),
-                    static_cast<int>(yCount));
+        NATIVES_LOG("%s: %d pointer ids but %d x and %d y positions; the touches are dropped", what,
+                    static_cast<int>(count), static_cast<int>(xCount), static_cast<int>(yCount));
         return std::nullopt;
     }
     std::vector<jint> idValues(static_cast<std::size_t>(count));
@@ -125,9 +124,11 @@ JNIEXPORT jintArray JNICALL Java_com_belvia_game_BelviaNative_nativeContextAttri
     return result;
 }
 
-JNIEXPORT jboolean JNICALL Java_com_belvia_game_BelviaNative_nativeInit(
-    JNIEnv* env, jclass, jint width, jint height, jobject assetManager, jstring assetDir,
-    jstring writableDir) {
+JNIEXPORT jboolean JNICALL Java_com_belvia_game_BelviaNative_nativeInit(JNIEnv* env, jclass,
+                                                                        jint width, jint height,
+                                                                        jobject assetManager,
+                                                                        jstring assetDir,
+                                                                        jstring writableDir) {
     belvia_android::SurfaceSetup setup;
     setup.width = width;
     setup.height = height;
@@ -139,49 +140,50 @@ JNIEXPORT jboolean JNICALL Java_com_belvia_game_BelviaNative_nativeInit(
 #ifdef __ANDROID__
         if (!androidHost().started()) setup.assets = apkAssetReader(env, assetManager);
 #else
-        NATIVES_LOG("nativeInit: an asset manager is only read on Android; the assets folder "
-                    "is used");
+        NATIVES_LOG(
+            "nativeInit: an asset manager is only read on Android; the assets folder "
+            "is used");
 #endif
     }
     return androidHost().surfaceCreated(setup) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeResize(JNIEnv*, jclass, jint width,
-                                                                     jint height) {
+                                                                      jint height) {
     androidHost().surfaceChanged(width, height);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_belvia_game_BelviaNative_nativeRender(JNIEnv*, jclass,
-                                                                         jfloat elapsedSeconds) {
+                                                                          jfloat elapsedSeconds) {
     return androidHost().frame(elapsedSeconds) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeTouchBegan(JNIEnv*, jclass, jint id,
-                                                                         jfloat x, jfloat y) {
+                                                                          jfloat x, jfloat y) {
     androidHost().postTouches(TouchPhase::Began, {PixelTouch{id, x, y}});
 }
 
 JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeTouchEnded(JNIEnv*, jclass, jint id,
-                                                                         jfloat x, jfloat y) {
+                                                                          jfloat x, jfloat y) {
     androidHost().postTouches(TouchPhase::Ended, {PixelTouch{id, x, y}});
 }
 
 JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeTouchesMoved(JNIEnv* env, jclass,
-                                                                           jintArray ids,
-                                                                           jfloatArray xs,
-                                                                           jfloatArray ys) {
+                                                                            jintArray ids,
+                                                                            jfloatArray xs,
+                                                                            jfloatArray ys) {
     postArrays(env, "nativeTouchesMoved", TouchPhase::Moved, ids, xs, ys);
 }
 
 JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeTouchesCancelled(JNIEnv* env, jclass,
-                                                                               jintArray ids,
-                                                                               jfloatArray xs,
-                                                                               jfloatArray ys) {
+                                                                                jintArray ids,
+                                                                                jfloatArray xs,
+                                                                                jfloatArray ys) {
     postArrays(env, "nativeTouchesCancelled", TouchPhase::Cancelled, ids, xs, ys);
 }
 
 JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeKeyReleased(JNIEnv*, jclass,
-                                                                          jint keyCode) {
+                                                                           jint keyCode) {
     androidHost().postKeyReleased(keyCode);
 }
 

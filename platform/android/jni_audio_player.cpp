@@ -58,9 +58,10 @@ std::unique_ptr<JniAudioPlayer> JniAudioPlayer::create(JNIEnv* env, const char* 
             env->GetStaticMethodID(found, kMethods[m].name, kMethods[m].signature);
         if (!player->methods_[m]) {
             env->ExceptionClear();
-            engine::log("Sound: the host class %s has no static %s%s; the game plays without "
-                        "sound.",
-                        className, kMethods[m].name, kMethods[m].signature);
+            engine::log(
+                "Sound: the host class %s has no static %s%s; the game plays without "
+                "sound.",
+                className, kMethods[m].name, kMethods[m].signature);
             env->DeleteLocalRef(found);
             return nullptr;
         }

@@ -43,8 +43,16 @@ class JniAudioPlayer : public engine::AudioPlayer {
     void stopEffect(unsigned id) override;
 
   private:
-    enum Method { PreloadMusic, PlayMusic, PauseMusic, ResumeMusic, PreloadEffect, PlayEffect,
-                  StopEffect, kMethodCount };
+    enum Method {
+        PreloadMusic,
+        PlayMusic,
+        PauseMusic,
+        ResumeMusic,
+        PreloadEffect,
+        PlayEffect,
+        StopEffect,
+        kMethodCount
+    };
     explicit JniAudioPlayer(const JniHostBridge& bridge) : bridge_(bridge) {}
     // Calls a static void method with `args`; when `file` is given, a Java string of it is put
     // in at `fileSlot`.

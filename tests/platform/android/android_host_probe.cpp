@@ -53,7 +53,7 @@ extern "C" {
 
 // A new context of this size, current on the calling thread, its framebuffer bound.
 JNIEXPORT jboolean JNICALL Java_com_belvia_test_SurfaceProbe_makeSurface(JNIEnv*, jclass,
-                                                                        jint width, jint height) {
+                                                                         jint width, jint height) {
     gSurface.reset();
     gSurface = engine::OffscreenContext::create(width, height, engine::GLView::glContextAttrs());
     return gSurface ? JNI_TRUE : JNI_FALSE;
@@ -77,7 +77,7 @@ JNIEXPORT jdouble JNICALL Java_com_belvia_test_SurfaceProbe_litShare(JNIEnv*, jc
 }
 
 JNIEXPORT jint JNICALL Java_com_belvia_test_SurfaceProbe_logCount(JNIEnv* env, jclass,
-                                                                 jstring line) {
+                                                                  jstring line) {
     const std::string wanted = toString(env, line);
     std::lock_guard<std::mutex> lock(gLogMutex);
     return static_cast<jint>(std::count(gLog.begin(), gLog.end(), wanted));

@@ -1,5 +1,5 @@
-// Runs a Java main class in a JVM made here with -Xcheck:jni, and fails when the class throws or the
-// JNI checker warns. Making the JVM in a native process (rather than running `java`) lets the
+// Runs a Java main class in a JVM made here with -Xcheck:jni, and fails when the class throws or
+// the JNI checker warns. Making the JVM in a native process (rather than running `java`) lets the
 // sanitizer build see the game's library that the class loads.
 //
 //   android_jvm_runner CLASS_PATH MAIN_CLASS [ARGUMENTS...]
@@ -21,7 +21,11 @@ bool fail(JNIEnv* env, const char* what) {
 
 // Calls MAIN_CLASS.main(arguments); false (reported) when it cannot be called or throws.
 bool runMain(JNIEnv* env, const std::string& mainClass, const std::vector<std::string>& arguments) {
-    jclass cls = env->FindClass(mainClass.c_str());
+    std::string jniName = mainClass;  // "a/b/C" for FindClass
+    for (char& c : jniName) {
+        if (c == '.') c = '/';
+    }
+    jclass cls = env->FindClass(jniName.c_str());
     if (!cls) return fail(env, ("no class " + mainClass + " on the class path").c_str());
     jmethodID main = env->GetStaticMethodID(cls, "main", "([Ljava/lang/String;)V");
     if (!main) return fail(env, ("no static main(String[]) in " + mainClass).c_str());
@@ -47,10 +51,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s CLASS_PATH MAIN_CLASS [ARGUMENTS...]\n", argv[0]);
         return 2;
     }
-    std::string mainClass = argv[2];
-    for (char& c : mainClass) {
-        if (c == '.') c = '/';
-    }
+    const std::string mainClass = argv[2];
     const std::vector<std::string> arguments(argv + 3, argv + argc);
 
     JNIEnv* env = nullptr;

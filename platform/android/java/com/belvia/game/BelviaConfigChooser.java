@@ -18,7 +18,8 @@ final class BelviaConfigChooser implements GLSurfaceView.EGLConfigChooser {
         for (int[] attributes : BelviaNative.configAttributeLists(wanted)) {
             EGLConfig best = closest(egl, display, attributes, wanted);
             if (best != null) return best;
-            Log.w(TAG, "no EGL config for the attribute list " + java.util.Arrays.toString(attributes));
+            Log.w(TAG, "no EGL config for the attribute list "
+                       + java.util.Arrays.toString(attributes));
         }
         throw new IllegalStateException("this device offers no OpenGL ES 2.0 config");
     }

@@ -57,7 +57,9 @@ public final class BelviaNative {
     /** How far a config's sizes are from the wanted ones (0: exactly as wanted). */
     public static int configDistance(int[] wanted, int[] actual) {
         int distance = 0;
-        for (int i = 0; i < CONFIG_SIZE_NAMES.length; i++) distance += Math.abs(actual[i] - wanted[i]);
+        for (int i = 0; i < CONFIG_SIZE_NAMES.length; i++) {
+            distance += Math.abs(actual[i] - wanted[i]);
+        }
         return distance;
     }
 

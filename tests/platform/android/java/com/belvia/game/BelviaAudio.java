@@ -18,7 +18,9 @@ public final class BelviaAudio {
     }
     public static synchronized void pauseMusic() { calls.add("pauseMusic"); }
     public static synchronized void resumeMusic() { calls.add("resumeMusic"); }
-    public static synchronized void preloadEffect(String file) { calls.add("preloadEffect " + file); }
+    public static synchronized void preloadEffect(String file) {
+        calls.add("preloadEffect " + file);
+    }
     public static synchronized void playEffect(int id, String file, boolean loop, float pitch,
                                                float pan, float gain) {
         calls.add("playEffect " + id + " " + file + (loop ? " loop " : " once ") + pitch + " " + pan

@@ -32,6 +32,10 @@ public final class AndroidHostDriver {
                 "usage: AndroidHostDriver LIBRARY ASSET_DIR WRITABLE_DIR (got " + args.length
                 + " arguments)");
         }
+        if (!new java.io.File(args[1], "Play_button.png").isFile()) {
+            throw new IllegalArgumentException(
+                "the assets are not built: " + args[1] + "/Play_button.png is missing");
+        }
         System.load(args[0]);
         assetDir = args[1];
         writableDir = args[2];
@@ -63,9 +67,12 @@ public final class AndroidHostDriver {
         expect("[8, 8, 8, 8, 24, 8]", Arrays.toString(wanted), "context attributes");
         int[][] lists = BelviaNative.configAttributeLists(wanted);
         expect("[12352, 4, 12324, 8, 12323, 8, 12322, 8, 12321, 8, 12325, 24, 12326, 8, 12344]",
-               Arrays.toString(lists[0]), "first EGL config list (ES2, RGBA 8888, depth 24, stencil 8)");
-        expect("[12352, 4, 12344]", Arrays.toString(lists[lists.length - 1]), "last EGL config list");
-        expect(0, BelviaNative.configDistance(wanted, new int[] {8, 8, 8, 8, 24, 8}), "exact config");
+               Arrays.toString(lists[0]),
+               "first EGL config list (ES2, RGBA 8888, depth 24, stencil 8)");
+        expect("[12352, 4, 12344]", Arrays.toString(lists[lists.length - 1]),
+               "last EGL config list");
+        expect(0, BelviaNative.configDistance(wanted, new int[] {8, 8, 8, 8, 24, 8}),
+               "exact config");
         expect(8, BelviaNative.configDistance(wanted, new int[] {8, 8, 8, 8, 24, 0}), "no stencil");
         try {
             BelviaNative.configAttributeLists(new int[] {8, 8, 8});
@@ -88,7 +95,8 @@ public final class AndroidHostDriver {
         check(!onGl(() -> BelviaNative.nativeInit(0, HEIGHT, null, assetDir, writableDir)),
               "a surface without width started the game");
         expect(1, SurfaceProbe.logCount(
-                      "android: A surface of 0x960 pixels cannot be drawn on; waiting for a usable one"),
+                      "android: A surface of 0x960 pixels cannot be drawn on; waiting for a "
+                      + "usable one"),
                "unusable-surface lines");
         expect(-1.0, SurfaceProbe.gameTime(), "game time without a director");
     }
@@ -97,11 +105,13 @@ public final class AndroidHostDriver {
         check(onGl(() -> SurfaceProbe.makeSurface(WIDTH, HEIGHT)), "no offscreen GLES2 context");
         check(onGl(() -> BelviaNative.nativeInit(WIDTH, HEIGHT, null, assetDir, writableDir)),
               "nativeInit refused a 640x960 surface");
-        expect(1, SurfaceProbe.logCount("Width : 640.000000 , Height : 960.000000"), "start-up lines");
+        expect(1, SurfaceProbe.logCount("Width : 640.000000 , Height : 960.000000"),
+               "start-up lines");
         check(SurfaceProbe.isIPhone(), "a 640x960 frame did not set isIPhone");
         check(!frames(30), "the title asked to end");
         expect("MainScreen", SurfaceProbe.screenName(), "first screen");
-        expect("[preloadMusic mainbg.mp3, playMusic mainbg.mp3 loop, preloadEffect Button_Click.mp3]",
+        expect("[preloadMusic mainbg.mp3, playMusic mainbg.mp3 loop, "
+                   + "preloadEffect Button_Click.mp3]",
                BelviaAudio.calls().toString(), "sound calls of the start-up");
         expect(0, SurfaceProbe.logCount("320.000000*POSX 480.000000*POSY")
                   + SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"),
@@ -117,7 +127,8 @@ public final class AndroidHostDriver {
         expect(0, SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"),
                "touch ends heard before the GL thread's next frame");
         frames(1);
-        expect(1, SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"), "touch ends at the centre");
+        expect(1, SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"),
+               "touch ends at the centre");
 
         // After a resize the design area stretches over the new size.
         GL_THREAD.submit(() -> BelviaNative.nativeResize(2 * WIDTH, 2 * HEIGHT)).get();
@@ -143,8 +154,8 @@ public final class AndroidHostDriver {
 
     private static void malformedInputIsDroppedWithAMessage() throws Exception {
         BelviaNative.nativeTouchesMoved(new int[] {0, 1}, new float[] {1f}, new float[] {1f, 2f});
-        expect(1, SurfaceProbe.logCount("android: nativeTouchesMoved: 2 pointer ids but 1 x and 2 y "
-                                        + "positions; the touches are dropped"),
+        expect(1, SurfaceProbe.logCount("android: nativeTouchesMoved: 2 pointer ids but 1 x and "
+                                        + "2 y positions; the touches are dropped"),
                "mismatched-array lines");
         BelviaNative.nativeTouchesCancelled(null, new float[0], null);
         expect(1, SurfaceProbe.logCount("android: nativeTouchesCancelled: the pointer ids or "
@@ -223,6 +234,8 @@ public final class AndroidHostDriver {
     }
 
     private static void expect(Object wanted, Object got, String what) {
-        if (!wanted.equals(got)) throw new AssertionError(what + ": wanted " + wanted + ", got " + got);
+        if (!wanted.equals(got)) {
+            throw new AssertionError(what + ": wanted " + wanted + ", got " + got);
+        }
     }
 }
