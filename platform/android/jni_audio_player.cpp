@@ -9,13 +9,13 @@
 namespace belvia_jni {
 namespace {
 
-struct MethodSpec {
+struct JavaMethod {
     const char* name;
     const char* signature;
 };
 
 // In the order of JniAudioPlayer::Method.
-constexpr MethodSpec kMethods[] = {
+constexpr JavaMethod kMethods[] = {
     {"preloadMusic", "(Ljava/lang/String;)V"},
     {"playMusic", "(Ljava/lang/String;Z)V"},
     {"pauseMusic", "()V"},
