@@ -17,6 +17,9 @@ constexpr const char* kShowerSound = "shower.mp3";
 // A tool still flying home (or a tray picture still coming back) cannot be taken yet: taking it
 // would let the flight hide the tool in the player's hand.
 bool busy(const engine::Node* node) { return node->numberOfRunningActions() > 0; }
+// Every flight home ends at the parking spot; a tool waiting there is home, even while it still
+// plays something else (the tweezers' snap).
+bool flyingHome(const engine::Node* tool) { return tool->position() != kParkingSpot; }
 }  // namespace
 
 engine::ParticleSystem* Spa::emitterFor(int stepNumber) const {
@@ -50,7 +53,7 @@ void Spa::onTouchesBegan(const engine::Touches& touches) {
         engine::Sprite* item = trayItem[loopIndex][0];
         if (!item->boundingBox().containsPoint(onTray)) continue;
         if (item->opacity() != spa::kAvailable) continue;
-        if (busy(item) || busy(useSprite[loopIndex])) continue;
+        if (busy(item) || flyingHome(useSprite[loopIndex])) continue;
         pickStep(loopIndex, location);
         return;
     }
@@ -85,7 +88,7 @@ void Spa::pickStep(int i, engine::Vec2 location) {
 
 bool Spa::pickCucumberSlice(engine::Vec2 onTray, engine::Vec2 location) {
     engine::Sprite* use = useSprite[kCucumberStep];
-    if (busy(use)) return false;
+    if (flyingHome(use)) return false;
     for (int part = 1; part <= 2; ++part) {
         engine::Sprite* slice = trayItem[kCucumberStep][part];
         // A slice on an eye leaves its plate picture hidden, yet it can be taken again.

@@ -236,6 +236,22 @@ TEST_F(SpaTest, AToolFlyingHomeIsTakenOnlyOnceItHasLanded) {
     EXPECT_EQ(spa->useSprite[2]->position(), finger);
 }
 
+// Back home the tweezers may still be snapping (0.6 s from a pluck); that does not keep them in
+// the tray.
+TEST_F(SpaTest, TweezersThatHaveLandedAreTakenWhileTheyStillSnap) {
+    pick(11);
+    moveTo(tipFingerFor(11, centreOf(spa->rightBrowHair[1])));
+    ASSERT_EQ(spa->rightBrowHair[1]->tag(), 1);
+    release();
+    wait(0.3);
+    ASSERT_GT(spa->useSprite[11]->numberOfRunningActions(), 0) << "still snapping";
+    touchDown(trayPoint(11));
+    EXPECT_EQ(spa->selectedStep, 11);
+    moveTo(tipFingerFor(11, centreOf(spa->leftBrowHair[1])));
+    EXPECT_EQ(spa->leftBrowHair[1]->tag(), 1);
+    EXPECT_TRUE(spa->useSprite[11]->isVisible());
+}
+
 // Effect ids are fresh: stopping the stored shower id can only ever stop a shower.
 TEST_F(SpaTest, ReleasingTheSteamerOrPowderStopsOnlyTheShower) {
     goToPage(5);
