@@ -44,7 +44,13 @@ bool MainScreen::init() {
     playMenu = addChild(engine::Menu::create(std::move(items)));
     playMenu->setPosition(f.at(180, 250));
 
-    scheduleOnce([this](float elapsed) { playTitle(elapsed); }, 0.5f, kPlayTitleKey);
+    // A tap before 0.5 s has already started the animation; a second one begun mid-hop would
+    // take that height as its ground and leave the title floating above its place.
+    scheduleOnce(
+        [this](float elapsed) {
+            if (title && title->numberOfRunningActions() == 0) playTitle(elapsed);
+        },
+        0.5f, kPlayTitleKey);
     preloadEffect(kClickSound);
     registerKeyListener(this, [this](int keyCode) { onKeyReleased(keyCode); });
     return true;

@@ -51,6 +51,23 @@ TEST_F(MainScreenTest, TapOnTheTitleReplaysOnlyWhenIdle) {
     EXPECT_EQ(title->numberOfRunningActions(), 0);
 }
 
+// A tap before the scheduled animation starts one of its own; the scheduled one must not start a
+// second from mid-hop, or the title would land up to its jump height above its place.
+TEST_F(MainScreenTest, AnEarlyTapRunsOneAnimationAndTheTitleLandsInPlace) {
+    engine::Sprite* title = screen_->title;
+    const engine::Vec2 home = title->position();
+    host().advance(0.15);  // 0.25 s up, before the scheduled start
+    host().tap(home.x, home.y);
+    ASSERT_EQ(title->numberOfRunningActions(), 1);
+    host().advance(0.35);  // past 0.5 s, where the scheduler calls playTitle
+    EXPECT_EQ(title->numberOfRunningActions(), 1);
+    host().advance(2.5);
+    EXPECT_EQ(title->numberOfRunningActions(), 0);
+    EXPECT_NEAR(title->rotation(), 0.0f, 1e-3);
+    EXPECT_NEAR(title->position().x, home.x, 1e-3);
+    EXPECT_NEAR(title->position().y, home.y, 1e-3);
+}
+
 TEST_F(MainScreenTest, TapsBesideTheTitleDoNothing) {
     host().advance(2.6);
     const engine::Rect box = screen_->title->boundingBox();
