@@ -7,6 +7,7 @@
 #include "engine/actions/action.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/stage/event_dispatcher.h"
 
 namespace {
@@ -31,6 +32,13 @@ ScaleFactors ScaleFactors::current() {
 unsigned playEffect(const std::string& file) {
     if (!engine::Director::current()) return 0;
     return engine::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+void playCheerSometimes() {
+    // Index 0 is unused so that the drawn number is the index.
+    static const char* const cheers[] = {nullptr, "cool.mp3", "ohwow.mp3", "pretty.mp3", "wow.mp3"};
+    constexpr int kCheerFace = 2;  // the one face of four that cheers
+    if (engine::randomInt(1, 4) == kCheerFace) playEffect(cheers[engine::randomInt(1, 4)]);
 }
 
 void preloadEffect(const std::string& file) {

@@ -27,6 +27,11 @@ unsigned playEffect(const std::string& file);
 // Loads an effect ahead of its first play.
 void preloadEffect(const std::string& file);
 inline const char* const kClickSound = "Button_Click.mp3";
+// The chime of a finished step or a landed item.
+inline const char* const kChangeSound = "Change_Sound.mp3";
+// One reward in four is followed by a cheer: draws 1..4 and, on a 2, plays the cheer drawn
+// from 1 "cool.mp3", 2 "ohwow.mp3", 3 "pretty.mp3", 4 "wow.mp3".
+void playCheerSometimes();
 
 // Leave pulse: scale to base · 1.2 over 0.2 s, then back to base over 0.2 s.
 void runLeavePulse(engine::Node* node, float baseScale);

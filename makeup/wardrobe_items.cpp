@@ -1,12 +1,8 @@
 // WardrobeScreen: choosing an item — the slot, the flight onto the girl, the stars and the finish.
 #include "engine/actions/action.h"
-#include "engine/base/random.h"
 #include "makeup/wardrobe_screen.h"
 
 namespace {
-const char* const kChangeSound = "Change_Sound.mp3";
-// Index 0 is not used: the cheer is drawn from 1 to 4.
-const char* const kCheers[] = {nullptr, "cool.mp3", "ohwow.mp3", "pretty.mp3", "wow.mp3"};
 
 engine::ActionPtr parkAfterLanding(engine::Sprite* item) {
     return engine::callFunc([item] {
@@ -102,7 +98,7 @@ void WardrobeScreen::startTollCompletePart(engine::Vec2 p1, engine::Vec2 p2) {
         itemStars2->setPosition(p2);
         itemStars2->resetSystem();
     }
-    if (engine::randomInt(1, 4) == 2) playEffect(kCheers[engine::randomInt(1, 4)]);
+    playCheerSometimes();
 }
 
 void WardrobeScreen::buttonClickAction(engine::Node* button) { ::buttonClickAction(button); }

@@ -2,7 +2,6 @@
 #include "app/conventions.h"
 #include "engine/actions/action.h"
 #include "engine/audio/audio_player.h"
-#include "engine/base/random.h"
 #include "engine/stage/director.h"
 #include "spa/spa.h"
 #include "spa/spa_flight.h"
@@ -13,17 +12,13 @@ constexpr const char* kFinishKey = "finishCheck";
 constexpr float kFinishDelay = 0.4f;
 constexpr float kSliceReturnDelay = 0.5f;
 constexpr float kSliceFadeSeconds = 0.1f;
-constexpr const char* kChime = "Change_Sound.mp3";
-// Index 0 is unused so that the drawn number is the index.
-constexpr const char* kCheers[] = {nullptr, "cool.mp3", "ohwow.mp3", "pretty.mp3", "wow.mp3"};
-constexpr int kCheerChance = 2;  // the one face of four that cheers
 }  // namespace
 
 void Spa::startTollCompletePart(engine::Vec2 position) {
-    playEffect(kChime);
+    playEffect(kChangeSound);
     stepStars->setPosition(position);
     stepStars->resetSystem();
-    if (engine::randomInt(1, 4) == kCheerChance) playEffect(kCheers[engine::randomInt(1, 4)]);
+    playCheerSometimes();
 }
 
 void Spa::completeStep(int i) {
