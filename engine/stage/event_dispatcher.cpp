@@ -146,6 +146,23 @@ struct EventDispatcher::Impl {
     void forgetAll(const Touches& list) {
         for (const Touch& t : list) touches.erase(t.id);
     }
+
+    // Lets go of each touch: its button stops showing pressed, its drag ends, and it is
+    // forgotten. Returns the buttons it was released inside (the ones a lift would activate).
+    std::vector<ImageButton*> release(const Touches& list) {
+        std::vector<ImageButton*> inside;
+        for (const Touch& t : list) {
+            auto it = touches.find(t.id);
+            if (it == touches.end()) continue;
+            if (ImageButton* b = it->second.button) {
+                if (takesPoint(b, t.location)) inside.push_back(b);
+                b->setHighlighted(false);
+            }
+            if (ScrollView* v = it->second.scroll) v->dragEnded();
+        }
+        forgetAll(list);
+        return inside;
+    }
 };
 
 EventDispatcher::EventDispatcher() : impl_(std::make_unique<Impl>()) {}
@@ -235,19 +252,7 @@ void EventDispatcher::touchesEnded(const Touches& list) {
     }
     CallbackScope scope;
     auto groups = impl_->groupForLayers(list);
-    std::vector<ImageButton*> released;
-    for (const Touch& t : list) {
-        auto it = impl_->touches.find(t.id);
-        if (it == impl_->touches.end()) continue;
-        if (ImageButton* b = it->second.button) {
-            const bool inside = takesPoint(b, t.location);
-            b->setHighlighted(false);
-            if (inside) released.push_back(b);
-        }
-        if (ScrollView* v = it->second.scroll) v->dragEnded();
-    }
-    impl_->forgetAll(list);
-    for (ImageButton* b : released) {
+    for (ImageButton* b : impl_->release(list)) {
         // An earlier callback may have disabled or removed this one.
         if (b->isEnabled() && onStage(b)) b->activate();
     }
@@ -262,13 +267,7 @@ void EventDispatcher::touchesCancelled(const Touches& list) {
     }
     CallbackScope scope;
     auto groups = impl_->groupForLayers(list);
-    for (const Touch& t : list) {
-        auto it = impl_->touches.find(t.id);
-        if (it == impl_->touches.end()) continue;
-        if (ImageButton* b = it->second.button) b->setHighlighted(false);
-        if (ScrollView* v = it->second.scroll) v->dragEnded();
-    }
-    impl_->forgetAll(list);
+    impl_->release(list);  // a cancelled touch activates nothing
     Impl::deliver(groups, &Layer::onTouchesCancelled);
 }
 
