@@ -6,7 +6,7 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
        libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 libsdl2-dev libsdl2-mixer-dev
        default-jdk-headless python3 python3-cairo librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng)
-test_extra=(xvfb xauth xdotool)
+test_extra=(xvfb xauth xdotool clang-format)
 web_extra=(emscripten chromium)
 
 want=("${build[@]}")

@@ -7,8 +7,9 @@ scripts/deps.sh web
 export MESA_SHADER_CACHE_DISABLE=true
 jobs=$(nproc)
 
-echo "== layer rules"
+echo "== layer rules and formatting"
 tools/check_layers.sh
+tools/check_format.sh
 
 echo "== release build"
 cmake --preset release >/dev/null

@@ -1,10 +1,10 @@
 // Actions: timed changes of a node, advanced in fixed ticks while the node is on the stage.
 //
 // Timing: an action of duration d that starts at tick k has advanced t = elapsed / d after each
-// tick, elapsed growing by the tick length (1/60 s) from the first tick on; it ends on the tick where
-// elapsed reaches d (within 1e-4 s), having applied its end value. Instant actions (show, hide,
-// call back, zero-length moves) act on the tick they are reached. Inside a sequence, leftover time
-// of a finished part runs into the next part on the same tick.
+// tick, elapsed growing by the tick length (1/60 s) from the first tick on; it ends on the tick
+// where elapsed reaches d (within 1e-4 s), having applied its end value. Instant actions (show,
+// hide, call back, zero-length moves) act on the tick they are reached. Inside a sequence, leftover
+// time of a finished part runs into the next part on the same tick.
 #pragma once
 
 #include <functional>
@@ -20,7 +20,7 @@ namespace engine {
 class Node;
 
 class Action {
-public:
+  public:
     virtual ~Action() = default;
     // Binds to the node and reads start values (engine-called when the action first advances).
     virtual void start(Node* target);
@@ -33,7 +33,7 @@ public:
     virtual std::unique_ptr<Action> clone() const = 0;
     Node* target() const { return target_; }
 
-protected:
+  protected:
     // True once, during the current step, a callback stopped the action being advanced, destroyed
     // its node, froze it or took it off the stage: composite actions then return at once (and, if
     // the node comes back, go on from where they stopped).

@@ -2,14 +2,14 @@
 //
 // The host: creates the Director, lets the game create its single Application, calls
 // initGLContextAttrs() before making the surface, applicationDidFinishLaunching() once when it is
-// ready, then feeds frames and input; applicationDidEnterBackground() / applicationWillEnterForeground()
-// whenever the app leaves or regains the foreground.
+// ready, then feeds frames and input; applicationDidEnterBackground() /
+// applicationWillEnterForeground() whenever the app leaves or regains the foreground.
 #pragma once
 
 namespace engine {
 
 class Application {
-public:
+  public:
     Application();
     virtual ~Application();
     // The most recently constructed application still alive.

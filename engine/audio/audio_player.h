@@ -9,7 +9,7 @@
 namespace engine {
 
 class AudioPlayer {
-public:
+  public:
     virtual ~AudioPlayer() = default;
 
     virtual void preloadBackgroundMusic(const std::string& file) = 0;

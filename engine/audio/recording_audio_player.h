@@ -10,8 +10,15 @@
 namespace engine {
 
 struct AudioEvent {
-    enum class Kind { MusicPreload, MusicPlay, MusicPause, MusicResume, EffectPreload, EffectPlay,
-                      EffectStop };
+    enum class Kind {
+        MusicPreload,
+        MusicPlay,
+        MusicPause,
+        MusicResume,
+        EffectPreload,
+        EffectPlay,
+        EffectStop
+    };
     Kind kind;
     std::string file;  // empty for pause / resume / stop
     unsigned id = 0;   // play and stop
@@ -20,7 +27,7 @@ struct AudioEvent {
 };
 
 class RecordingAudioPlayer : public AudioPlayer {
-public:
+  public:
     void preloadBackgroundMusic(const std::string& file) override;
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void pauseBackgroundMusic() override;
@@ -33,10 +40,12 @@ public:
     const std::vector<AudioEvent>& events() const { return events_; }
     void clear() { events_.clear(); }
     // Called after each event is recorded (traces).
-    void setObserver(std::function<void(const AudioEvent&)> observer) { observer_ = std::move(observer); }
+    void setObserver(std::function<void(const AudioEvent&)> observer) {
+        observer_ = std::move(observer);
+    }
     bool musicPaused() const { return paused_; }
 
-private:
+  private:
     void record(AudioEvent event);
 
     std::vector<AudioEvent> events_;

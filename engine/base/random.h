@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 5489u) : generator_(seed) {}
     void seed(std::uint64_t seed) { generator_.seed(seed); }
     // Uniform over [low, high], both ends included.
@@ -15,7 +15,7 @@ public:
     // Uniform over [low, high], both ends reachable.
     float nextReal(float low, float high);
 
-private:
+  private:
     std::mt19937_64 generator_;
 };
 

@@ -19,7 +19,7 @@ struct StaticMethodInfo {
 };
 
 class HostBridge {
-public:
+  public:
     virtual ~HostBridge() = default;
     // True when the class and the static method exist; then `info` can be called and must be
     // released. On failure nothing is left pending and nothing needs releasing.
@@ -38,10 +38,11 @@ struct HostCall {
 };
 
 // Records lookups and calls; finds only the methods it was told about. Each lookup adds a HostCall;
-// a call marks its lookup `called`. The observer sees each lookup, and the lookup again when called.
-// A found lookup holds one local reference until deleteLocalRef (outstandingRefs counts them).
+// a call marks its lookup `called`. The observer sees each lookup, and the lookup again when
+// called. A found lookup holds one local reference until deleteLocalRef (outstandingRefs counts
+// them).
 class RecordingHostBridge : public HostBridge {
-public:
+  public:
     void addMethod(const std::string& className, const std::string& methodName);
     // Every method of every class is found.
     void setFindsEverything(bool everything) { everything_ = everything; }
@@ -54,9 +55,11 @@ public:
     const std::vector<HostCall>& calls() const { return calls_; }
     int outstandingRefs() const { return outstanding_; }
     void clear() { calls_.clear(); }
-    void setObserver(std::function<void(const HostCall&)> observer) { observer_ = std::move(observer); }
+    void setObserver(std::function<void(const HostCall&)> observer) {
+        observer_ = std::move(observer);
+    }
 
-private:
+  private:
     std::set<std::pair<std::string, std::string>> methods_;
     bool everything_ = false;
     std::vector<HostCall> calls_;

@@ -19,7 +19,7 @@ struct Touch {
 using Touches = std::vector<Touch>;
 
 class Layer : public Node {
-public:
+  public:
     static std::unique_ptr<Layer> create();
     Layer();
 
@@ -35,7 +35,7 @@ public:
     virtual void onTouchesEnded(const Touches& touches);
     virtual void onTouchesCancelled(const Touches& touches);
 
-private:
+  private:
     bool touchEnabled_ = false;
 };
 

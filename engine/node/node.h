@@ -1,13 +1,14 @@
-// Node: the element of the scene tree (transform, z-order, tag, opacity, visibility, actions, timers).
+// Node: the element of the scene tree (transform, z-order, tag, opacity, visibility, actions,
+// timers).
 //
 // Ownership: a parent owns its children (std::unique_ptr). addChild hands back a plain pointer that
-// stays valid while the child lives. Destroying a node destroys its children, its actions, its timers
-// and its event listeners.
+// stays valid while the child lives. Destroying a node destroys its children, its actions, its
+// timers and its event listeners.
 //
 // Geometry: position is where the anchor point sits in the parent's space, except for nodes that
-// ignore the anchor for positioning (Layer, Scene, Menu): their position is their bottom-left corner.
-// Local transform = translate(position) · rotate(clockwise degrees) · scale(x, y) · translate(-anchor
-// in points). Rotation is in degrees, positive clockwise.
+// ignore the anchor for positioning (Layer, Scene, Menu): their position is their bottom-left
+// corner. Local transform = translate(position) · rotate(clockwise degrees) · scale(x, y) ·
+// translate(-anchor in points). Rotation is in degrees, positive clockwise.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class DrawList;
 using ActionPtr = std::unique_ptr<Action>;
 
 class Node {
-public:
+  public:
     static constexpr int kNoTag = -1;
     using TimerCallback = std::function<void(float elapsed)>;
 
@@ -94,7 +95,8 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
 
-    // 0..255; values outside are clamped. The drawn opacity is the product along the path to the root.
+    // 0..255; values outside are clamped. The drawn opacity is the product along the path to the
+    // root.
     void setOpacity(int opacity);
     std::uint8_t opacity() const { return opacity_; }
 
@@ -156,7 +158,7 @@ public:
     // The class name without namespaces ("Sprite", "ImageButton", "Spa"), for dumps and traces.
     std::string typeName() const;
 
-private:
+  private:
     void attachChild(std::unique_ptr<Node> child, int localZOrder);
     std::unique_ptr<Node> detachChild(Node* child);
     void sortChildren() const;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Scene : public Node {
-public:
+  public:
     static std::unique_ptr<Scene> create();
     Scene();
 };

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Sprite : public Node {
-public:
+  public:
     // A missing picture gives a sprite of size zero that draws nothing (logged once by name).
     static std::unique_ptr<Sprite> create(const std::string& file);
     Sprite();
@@ -27,7 +27,7 @@ public:
 
     void draw(DrawList& list, const AffineTransform& nodeToWorld, float opacity) const override;
 
-private:
+  private:
     std::string file_;
     std::shared_ptr<Texture> texture_;
     Color4B color_;

@@ -9,17 +9,17 @@
 namespace engine {
 
 struct Texture {
-    std::string file;                 // asset name it was loaded from
-    int width = 0;                    // pixels = design units at scale 1
+    std::string file;  // asset name it was loaded from
+    int width = 0;     // pixels = design units at scale 1
     int height = 0;
-    std::vector<std::uint8_t> rgba;   // straight (not premultiplied) RGBA rows, top row first;
-                                      // a renderer may release them after upload
+    std::vector<std::uint8_t> rgba;  // straight (not premultiplied) RGBA rows, top row first;
+                                     // a renderer may release them after upload
     mutable std::uint32_t backendHandle = 0;  // the renderer's own handle (GL texture name)
     bool valid() const { return width > 0 && height > 0; }
 };
 
 class TextureCache {
-public:
+  public:
     // The texture for an asset name, decoded once and shared. A missing or undecodable picture is
     // logged once by name and yields nullptr.
     std::shared_ptr<Texture> get(const std::string& file);
@@ -29,7 +29,7 @@ public:
     void clear();
     std::size_t size() const;
 
-private:
+  private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
     Impl& impl();

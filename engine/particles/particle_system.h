@@ -1,17 +1,18 @@
 // ParticleSystem: an emitter loaded from a description file (an XML property list).
 //
 // Description keys (all optional, defaults in particle_description.h): duration (-1 = endless),
-// maxParticles, emissionRate (per second; default maxParticles / particleLifespan), particleLifespan
-// and particleLifespanVariance, speed and speedVariance, angle and angleVariance (degrees, 90 = up),
-// sourcePositionVariancex / y, gravityx / y, startParticleSize and startParticleSizeVariance,
-// finishParticleSize and finishParticleSizeVariance, startColorRed/Green/Blue/Alpha and their
-// Variance, finishColor..., rotationStart / rotationEnd (+ Variance), blendAdditive (bool),
-// textureFileName (a picture asset; a soft white dot when missing).
+// maxParticles, emissionRate (per second; default maxParticles / particleLifespan),
+// particleLifespan and particleLifespanVariance, speed and speedVariance, angle and angleVariance
+// (degrees, 90 = up), sourcePositionVariancex / y, gravityx / y, startParticleSize and
+// startParticleSizeVariance, finishParticleSize and finishParticleSizeVariance,
+// startColorRed/Green/Blue/Alpha and their Variance, finishColor..., rotationStart / rotationEnd (+
+// Variance), blendAdditive (bool), textureFileName (a picture asset; a soft white dot when
+// missing).
 //
 // Particles are emitted at the system's position in its parent's space and then move on their own
 // (moving the emitter leaves a trail). Scale applies to sizes and speeds. Particles use their own
-// random source, so they never disturb the game's seeded draws. A new system starts emitting as soon
-// as it is on the stage; the system's timer is bound to its life.
+// random source, so they never disturb the game's seeded draws. A new system starts emitting as
+// soon as it is on the stage; the system's timer is bound to its life.
 #pragma once
 
 #include <memory>
@@ -25,7 +26,7 @@
 namespace engine {
 
 class ParticleSystem : public Node {
-public:
+  public:
     // A missing or malformed file is logged by name and gives an emitter that shows nothing.
     static std::unique_ptr<ParticleSystem> create(const std::string& descriptionFile);
     explicit ParticleSystem(ParticleDescription description);
@@ -48,7 +49,7 @@ public:
     void onEnter() override;
     void draw(DrawList& list, const AffineTransform& nodeToWorld, float opacity) const override;
 
-private:
+  private:
     struct Particle;
     struct State;
     void emit();

@@ -28,13 +28,14 @@ struct DrawBatch {
     Kind kind = Kind::Quads;
     const Texture* texture = nullptr;  // nullptr: a solid-colour quad
     BlendMode blend = BlendMode::Alpha;
-    std::size_t firstVertex = 0;  // 4 vertices per quad: bottom-left, bottom-right, top-right, top-left
+    std::size_t firstVertex =
+        0;  // 4 vertices per quad: bottom-left, bottom-right, top-right, top-left
     std::size_t quadCount = 0;
     Rect clip;  // PushClip: the effective clip rectangle in world design units
 };
 
 class DrawList {
-public:
+  public:
     // Adds a quad of `texture` (whole picture) under the transform, sized by `size` design units.
     void addSprite(const Texture* texture, const AffineTransform& nodeToWorld, Size size,
                    Color4B color, BlendMode blend = BlendMode::Alpha);
@@ -55,7 +56,7 @@ public:
     const Rect* currentClip() const { return clips_.empty() ? nullptr : &clips_.back(); }
     void clear();
 
-private:
+  private:
     std::vector<Vertex> vertices_;
     std::vector<DrawBatch> batches_;
     std::vector<Rect> clips_;

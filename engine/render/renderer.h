@@ -13,7 +13,7 @@ namespace engine {
 class DrawList;
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // Draws one frame: the design area (designSize) stretched over the whole target.
     virtual void drawFrame(const DrawList& list, Size designSize) = 0;
@@ -24,7 +24,7 @@ public:
 
 // Records what would be drawn (tests); captures fail ("pictures need the renderer").
 class RecordingRenderer : public Renderer {
-public:
+  public:
     void drawFrame(const DrawList& list, Size designSize) override;
     bool captureLastFrame(const std::string& path) override;
 
@@ -32,7 +32,7 @@ public:
     // A copy of the last frame's list.
     const DrawList& lastFrame() const;
 
-private:
+  private:
     int frames_ = 0;
     std::shared_ptr<DrawList> last_;  // shared_ptr: DrawList is incomplete here
 };

@@ -1,15 +1,16 @@
-// Director: the stage. Runs one scene at a time, replaces scenes (optionally with a slide), owns the
-// scheduler, actions, event dispatch and the service interfaces, and turns the host's frame time
-// into fixed ticks.
+// Director: the stage. Runs one scene at a time, replaces scenes (optionally with a slide), owns
+// the scheduler, actions, event dispatch and the service interfaces, and turns the host's frame
+// time into fixed ticks.
 //
 // Replacement rules: at most one replacement at a time; a request while one is pending or in
-// transition is ignored (logged). The outgoing scene is frozen at once (no input, timers or actions),
-// drawn during the slide and destroyed at its end. The incoming scene is on the stage from the start
-// of the transition (its actions and timers run) but no input is delivered until it ends. During a
-// slide both scenes move: the incoming one from the edge it enters by, the outgoing one away.
-// A replacement without a slide completes (the outgoing scene is destroyed) at the end of the next
-// tick, or of the current one when asked from inside a tick; until then it counts as a transition.
-// Nodes removed while engine callbacks run are destroyed when the callback returns to the engine.
+// transition is ignored (logged). The outgoing scene is frozen at once (no input, timers or
+// actions), drawn during the slide and destroyed at its end. The incoming scene is on the stage
+// from the start of the transition (its actions and timers run) but no input is delivered until it
+// ends. During a slide both scenes move: the incoming one from the edge it enters by, the outgoing
+// one away. A replacement without a slide completes (the outgoing scene is destroyed) at the end of
+// the next tick, or of the current one when asked from inside a tick; until then it counts as a
+// transition. Nodes removed while engine callbacks run are destroyed when the callback returns to
+// the engine.
 #pragma once
 
 #include <functional>
@@ -40,11 +41,12 @@ struct SceneChange {
 };
 
 class Director {
-public:
+  public:
     static constexpr float kTickSeconds = 1.0f / 60.0f;
     static constexpr float kMaxFrameSeconds = 1.0f / 30.0f;
 
-    // Installs itself as the current director; the destructor uninstalls it and destroys the scenes.
+    // Installs itself as the current director; the destructor uninstalls it and destroys the
+    // scenes.
     Director();
     ~Director();
     static Director* current();
@@ -93,14 +95,14 @@ public:
     Scheduler& scheduler();
     ActionManager& actionManager();
     EventDispatcher& eventDispatcher();
-    AudioPlayer& audio();            // a silent recorder unless the host sets one
-    HostBridge& hostBridge();        // a recorder that finds no class unless the host sets one
-    void setAudio(AudioPlayer* audio);            // not owned; must outlive the director
-    void setHostBridge(HostBridge* bridge);       // not owned
-    void setRenderer(Renderer* renderer);         // not owned; nullptr: no drawing
+    AudioPlayer& audio();               // a silent recorder unless the host sets one
+    HostBridge& hostBridge();           // a recorder that finds no class unless the host sets one
+    void setAudio(AudioPlayer* audio);  // not owned; must outlive the director
+    void setHostBridge(HostBridge* bridge);  // not owned
+    void setRenderer(Renderer* renderer);    // not owned; nullptr: no drawing
     Renderer* renderer() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<GLView> view_;

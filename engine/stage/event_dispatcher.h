@@ -18,7 +18,7 @@ class ImageButton;
 constexpr int kKeyBack = 6;  // the device back key
 
 class EventDispatcher {
-public:
+  public:
     using KeyCallback = std::function<void(int keyCode)>;
 
     EventDispatcher();
@@ -39,7 +39,7 @@ public:
     // The button a touch at this world point would take, or nullptr (exposed for tests and tools).
     ImageButton* buttonAt(Vec2 worldPoint) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -18,7 +18,7 @@ struct GLContextAttrs {
 };
 
 class GLView {
-public:
+  public:
     explicit GLView(std::string title, Size frameSize);
     virtual ~GLView() = default;
 
@@ -46,7 +46,7 @@ public:
     // Frame pixel -> design point (y up) and back, under the exact-fit stretch.
     Vec2 frameToDesign(Vec2 framePixelTopLeftOrigin) const;
 
-private:
+  private:
     std::string title_;
     Size frameSize_;
     Size design_;

@@ -17,7 +17,7 @@ namespace engine {
 class Node;
 
 class ActionManager {
-public:
+  public:
     ActionManager();
     ~ActionManager();
     // Takes the action for the node (non-null both, else nothing is added); returns it, valid
@@ -33,20 +33,21 @@ public:
     // Actions added meanwhile wait for the next update.
     void update(float dt);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float elapsed)>;
     Scheduler();
     ~Scheduler();
     // repeat: 0 = forever, 1 = once. interval 0 = every tick. delay: before the first call (when
-    // 0, the first call comes after one interval, or on the next tick for interval 0). A timer fires
-    // at most once per tick; `elapsed` is the time since its previous call (or since it began).
-    // A null target runs always. A non-empty key replaces the target's timer of the same key.
+    // 0, the first call comes after one interval, or on the next tick for interval 0). A timer
+    // fires at most once per tick; `elapsed` is the time since its previous call (or since it
+    // began). A null target runs always. A non-empty key replaces the target's timer of the same
+    // key.
     void schedule(Callback callback, Node* target, const std::string& key, float interval,
                   unsigned repeat, float delay);
     void unschedule(const std::string& key, Node* target);
@@ -56,7 +57,7 @@ public:
     // added meanwhile wait for the next update; waiting timers do not gather time.
     void update(float dt);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

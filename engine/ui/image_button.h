@@ -15,7 +15,7 @@
 namespace engine {
 
 class ImageButton : public Node {
-public:
+  public:
     using Callback = std::function<void(ImageButton* sender)>;
 
     static std::unique_ptr<ImageButton> create(const std::string& normalFile,
@@ -37,7 +37,7 @@ public:
 
     void draw(DrawList& list, const AffineTransform& nodeToWorld, float opacity) const override;
 
-private:
+  private:
     std::string normalFile_, pressedFile_;
     std::shared_ptr<Texture> normal_, pressed_;
     Callback callback_;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Menu : public Node {
-public:
+  public:
     static std::unique_ptr<Menu> create();
     // The items in the given order, each at the menu's origin.
     static std::unique_ptr<Menu> create(std::vector<std::unique_ptr<ImageButton>> items);
@@ -30,7 +30,7 @@ public:
     // scaled height counted from the top of the column (whatever the item's anchor).
     void alignItemsVerticallyWithPadding(float gap);
 
-private:
+  private:
     bool enabled_ = true;
 };
 

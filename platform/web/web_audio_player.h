@@ -7,7 +7,7 @@
 #include "engine/audio/audio_player.h"
 
 class WebAudioPlayer : public engine::AudioPlayer {
-public:
+  public:
     void preloadBackgroundMusic(const std::string& file) override;
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void pauseBackgroundMusic() override;
@@ -17,7 +17,7 @@ public:
                         float gain) override;
     void stopEffect(unsigned id) override;
 
-private:
+  private:
     // A missing sound is reported once by name and then plays nothing.
     bool available(const std::string& file);
 

@@ -5,7 +5,7 @@
 #include "engine/host/host_bridge.h"
 
 class WebHostBridge : public engine::HostBridge {
-public:
+  public:
     // Tells the page which class name the game will look its methods up in.
     explicit WebHostBridge(const char* className);
 

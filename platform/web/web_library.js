@@ -1,170 +1,200 @@
 // The browser side of the web host: Web Audio for music and effects, the host methods the game
 // looks up by class name, and the end screen. Linked into the module with --js-library.
 mergeInto(LibraryManager.library, {
-  $BelviaAudio: {
-    context: null,
-    buffers: {},     // file -> AudioBuffer (or a pending Promise)
-    effects: {},     // id -> { source }
-    music: null,     // { file, loop, source, startedAt, offset, paused }
-    ensureContext: function () {
-      if (!BelviaAudio.context) {
-        var Ctx = window.AudioContext || window.webkitAudioContext;
-        if (!Ctx) return null;
-        BelviaAudio.context = new Ctx();
-        // Browsers keep audio locked until a user gesture; touchstart does not count, so unlock on
-        // the first touch end, click or key.
-        var unlock = function () {
-          if (BelviaAudio.context && BelviaAudio.context.state === 'suspended') {
-            BelviaAudio.context.resume();
-          }
-        };
-        ['touchend', 'mouseup', 'keydown'].forEach(function (type) {
-          window.addEventListener(type, unlock, { capture: true, passive: true });
+    $BelviaAudio: {
+        context: null,
+        buffers: {},  // file -> AudioBuffer (or a pending Promise)
+        effects: {},  // id -> { source }
+        music: null,  // { file, loop, source, startedAt, offset, paused }
+        ensureContext: function() {
+            if (!BelviaAudio.context) {
+                var Ctx = window.AudioContext || window.webkitAudioContext;
+                if (!Ctx) return null;
+                BelviaAudio.context = new Ctx();
+                // Browsers keep audio locked until a user gesture; touchstart does not count, so
+                // unlock on the first touch end, click or key.
+                var unlock = function() {
+                    if (BelviaAudio.context && BelviaAudio.context.state === 'suspended') {
+                        BelviaAudio.context.resume();
+                    }
+                };
+                ['touchend', 'mouseup', 'keydown'].forEach(function(type) {
+                    window.addEventListener(type, unlock, {capture: true, passive: true});
+                });
+            }
+            return BelviaAudio.context;
+        },
+        load: function(file) {
+            var cached = BelviaAudio.buffers[file];
+            if (cached) return Promise.resolve(cached);
+            var ctx = BelviaAudio.ensureContext();
+            if (!ctx) return Promise.reject(new Error('no Web Audio'));
+            var bytes;
+            try {
+                bytes = FS.readFile('/assets/' + file);
+            } catch (e) {
+                return Promise.reject(new Error('missing sound ' + file));
+            }
+            var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
+            var pending = new Promise(function(resolve, reject) {
+                              ctx.decodeAudioData(copy, resolve, function() {
+                                  reject(new Error('undecodable sound ' + file));
+                              });
+                          }).then(function(buffer) {
+                BelviaAudio.buffers[file] = buffer;
+                return buffer;
+            });
+            BelviaAudio.buffers[file] = pending;
+            return pending;
+        },
+        warned: {},
+        warn: function(file, error) {
+            if (BelviaAudio.warned[file]) return;
+            BelviaAudio.warned[file] = true;
+            console.warn('belvia audio: ' + error.message);
+        },
+        startMusic: function() {
+            var m = BelviaAudio.music;
+            if (!m || m.paused) return;
+            BelviaAudio.load(m.file).then(
+                function(buffer) {
+                    if (BelviaAudio.music !== m || m.paused || m.source) return;
+                    var ctx = BelviaAudio.context;
+                    var source = ctx.createBufferSource();
+                    source.buffer = buffer;
+                    source.loop = m.loop;
+                    source.connect(ctx.destination);
+                    var offset = m.offset % buffer.duration;
+                    source.start(0, offset);
+                    m.source = source;
+                    m.startedAt = ctx.currentTime - offset;
+                    m.duration = buffer.duration;
+                },
+                function(e) {
+                    BelviaAudio.warn(m.file, e);
+                });
+        }
+    },
+
+    belvia_audio_preload__deps: ['$BelviaAudio'],
+    belvia_audio_preload: function(file) {
+        var name = UTF8ToString(file);
+        BelviaAudio.load(name).catch(function(e) {
+            BelviaAudio.warn(name, e);
         });
-      }
-      return BelviaAudio.context;
     },
-    load: function (file) {
-      var cached = BelviaAudio.buffers[file];
-      if (cached) return Promise.resolve(cached);
-      var ctx = BelviaAudio.ensureContext();
-      if (!ctx) return Promise.reject(new Error('no Web Audio'));
-      var bytes;
-      try {
-        bytes = FS.readFile('/assets/' + file);
-      } catch (e) {
-        return Promise.reject(new Error('missing sound ' + file));
-      }
-      var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
-      var pending = new Promise(function (resolve, reject) {
-        ctx.decodeAudioData(copy, resolve, function () { reject(new Error('undecodable sound ' + file)); });
-      }).then(function (buffer) {
-        BelviaAudio.buffers[file] = buffer;
-        return buffer;
-      });
-      BelviaAudio.buffers[file] = pending;
-      return pending;
+
+    belvia_audio_play_music__deps: ['$BelviaAudio'],
+    belvia_audio_play_music: function(file, loop) {
+        var old = BelviaAudio.music;
+        if (old && old.source) {
+            try {
+                old.source.stop();
+            } catch (e) {
+            }
+        }
+        BelviaAudio.music =
+            {file: UTF8ToString(file), loop: !!loop, source: null, offset: 0, paused: false};
+        BelviaAudio.startMusic();
     },
-    warned: {},
-    warn: function (file, error) {
-      if (BelviaAudio.warned[file]) return;
-      BelviaAudio.warned[file] = true;
-      console.warn('belvia audio: ' + error.message);
+
+    belvia_audio_pause_music__deps: ['$BelviaAudio'],
+    belvia_audio_pause_music: function() {
+        var m = BelviaAudio.music;
+        if (!m || m.paused) return;
+        m.paused = true;
+        if (m.source) {
+            var ctx = BelviaAudio.context;
+            m.offset = m.duration ? (ctx.currentTime - m.startedAt) % m.duration : 0;
+            try {
+                m.source.stop();
+            } catch (e) {
+            }
+            m.source = null;
+        }
     },
-    startMusic: function () {
-      var m = BelviaAudio.music;
-      if (!m || m.paused) return;
-      BelviaAudio.load(m.file).then(function (buffer) {
-        if (BelviaAudio.music !== m || m.paused || m.source) return;
-        var ctx = BelviaAudio.context;
-        var source = ctx.createBufferSource();
-        source.buffer = buffer;
-        source.loop = m.loop;
-        source.connect(ctx.destination);
-        var offset = m.offset % buffer.duration;
-        source.start(0, offset);
-        m.source = source;
-        m.startedAt = ctx.currentTime - offset;
-        m.duration = buffer.duration;
-      }, function (e) { BelviaAudio.warn(m.file, e); });
+
+    belvia_audio_resume_music__deps: ['$BelviaAudio'],
+    belvia_audio_resume_music: function() {
+        var m = BelviaAudio.music;
+        if (!m || !m.paused) return;
+        m.paused = false;
+        BelviaAudio.startMusic();
+    },
+
+    belvia_audio_play_effect__deps: ['$BelviaAudio'],
+    belvia_audio_play_effect: function(id, file, loop, pitch, pan, gain) {
+        var name = UTF8ToString(file);
+        BelviaAudio.effects[id] = {source: null, stopped: false};
+        BelviaAudio.load(name).then(
+            function(buffer) {
+                var entry = BelviaAudio.effects[id];
+                if (!entry || entry.stopped) return;
+                var ctx = BelviaAudio.context;
+                var source = ctx.createBufferSource();
+                source.buffer = buffer;
+                source.loop = !!loop;
+                source.playbackRate.value = pitch;
+                var node = source;
+                if (ctx.createStereoPanner) {
+                    var panner = ctx.createStereoPanner();
+                    panner.pan.value = pan;
+                    node.connect(panner);
+                    node = panner;
+                }
+                var volume = ctx.createGain();
+                volume.gain.value = gain;
+                node.connect(volume);
+                volume.connect(ctx.destination);
+                source.onended = function() {
+                    delete BelviaAudio.effects[id];
+                };
+                entry.source = source;
+                source.start();
+            },
+            function(e) {
+                BelviaAudio.warn(name, e);
+                delete BelviaAudio.effects[id];
+            });
+    },
+
+    belvia_audio_stop_effect__deps: ['$BelviaAudio'],
+    belvia_audio_stop_effect: function(id) {
+        var entry = BelviaAudio.effects[id];
+        if (!entry) return;
+        entry.stopped = true;
+        if (entry.source) {
+            try {
+                entry.source.stop();
+            } catch (e) {
+            }
+        }
+        delete BelviaAudio.effects[id];
+    },
+
+    // Host methods: the page offers them in window.BelviaHost.classes[className][methodName].
+    belvia_host_has: function(className, methodName) {
+        var host = window.BelviaHost;
+        if (!host || !host.classes) return 0;
+        var cls = host.classes[UTF8ToString(className)];
+        return cls && typeof cls[UTF8ToString(methodName)] === 'function' ? 1 : 0;
+    },
+
+    belvia_host_call: function(className, methodName) {
+        var cls = window.BelviaHost.classes[UTF8ToString(className)];
+        try {
+            cls[UTF8ToString(methodName)]();
+        } catch (e) {
+            console.error('belvia host method ' + UTF8ToString(methodName) + ' failed: ' + e);
+        }
+    },
+
+    belvia_host_offer: function(className) {
+        if (window.BelviaHost && window.BelviaHost.offer)
+            window.BelviaHost.offer(UTF8ToString(className));
+    },
+
+    belvia_page_ended: function() {
+        if (window.BelviaHost && window.BelviaHost.ended) window.BelviaHost.ended();
     }
-  },
-
-  belvia_audio_preload__deps: ['$BelviaAudio'],
-  belvia_audio_preload: function (file) {
-    var name = UTF8ToString(file);
-    BelviaAudio.load(name).catch(function (e) { BelviaAudio.warn(name, e); });
-  },
-
-  belvia_audio_play_music__deps: ['$BelviaAudio'],
-  belvia_audio_play_music: function (file, loop) {
-    var old = BelviaAudio.music;
-    if (old && old.source) { try { old.source.stop(); } catch (e) {} }
-    BelviaAudio.music = { file: UTF8ToString(file), loop: !!loop, source: null, offset: 0, paused: false };
-    BelviaAudio.startMusic();
-  },
-
-  belvia_audio_pause_music__deps: ['$BelviaAudio'],
-  belvia_audio_pause_music: function () {
-    var m = BelviaAudio.music;
-    if (!m || m.paused) return;
-    m.paused = true;
-    if (m.source) {
-      var ctx = BelviaAudio.context;
-      m.offset = m.duration ? (ctx.currentTime - m.startedAt) % m.duration : 0;
-      try { m.source.stop(); } catch (e) {}
-      m.source = null;
-    }
-  },
-
-  belvia_audio_resume_music__deps: ['$BelviaAudio'],
-  belvia_audio_resume_music: function () {
-    var m = BelviaAudio.music;
-    if (!m || !m.paused) return;
-    m.paused = false;
-    BelviaAudio.startMusic();
-  },
-
-  belvia_audio_play_effect__deps: ['$BelviaAudio'],
-  belvia_audio_play_effect: function (id, file, loop, pitch, pan, gain) {
-    var name = UTF8ToString(file);
-    BelviaAudio.effects[id] = { source: null, stopped: false };
-    BelviaAudio.load(name).then(function (buffer) {
-      var entry = BelviaAudio.effects[id];
-      if (!entry || entry.stopped) return;
-      var ctx = BelviaAudio.context;
-      var source = ctx.createBufferSource();
-      source.buffer = buffer;
-      source.loop = !!loop;
-      source.playbackRate.value = pitch;
-      var node = source;
-      if (ctx.createStereoPanner) {
-        var panner = ctx.createStereoPanner();
-        panner.pan.value = pan;
-        node.connect(panner);
-        node = panner;
-      }
-      var volume = ctx.createGain();
-      volume.gain.value = gain;
-      node.connect(volume);
-      volume.connect(ctx.destination);
-      source.onended = function () { delete BelviaAudio.effects[id]; };
-      entry.source = source;
-      source.start();
-    }, function (e) { BelviaAudio.warn(name, e); delete BelviaAudio.effects[id]; });
-  },
-
-  belvia_audio_stop_effect__deps: ['$BelviaAudio'],
-  belvia_audio_stop_effect: function (id) {
-    var entry = BelviaAudio.effects[id];
-    if (!entry) return;
-    entry.stopped = true;
-    if (entry.source) { try { entry.source.stop(); } catch (e) {} }
-    delete BelviaAudio.effects[id];
-  },
-
-  // Host methods: the page offers them in window.BelviaHost.classes[className][methodName].
-  belvia_host_has: function (className, methodName) {
-    var host = window.BelviaHost;
-    if (!host || !host.classes) return 0;
-    var cls = host.classes[UTF8ToString(className)];
-    return cls && typeof cls[UTF8ToString(methodName)] === 'function' ? 1 : 0;
-  },
-
-  belvia_host_call: function (className, methodName) {
-    var cls = window.BelviaHost.classes[UTF8ToString(className)];
-    try {
-      cls[UTF8ToString(methodName)]();
-    } catch (e) {
-      console.error('belvia host method ' + UTF8ToString(methodName) + ' failed: ' + e);
-    }
-  },
-
-  belvia_host_offer: function (className) {
-    if (window.BelviaHost && window.BelviaHost.offer) window.BelviaHost.offer(UTF8ToString(className));
-  },
-
-  belvia_page_ended: function () {
-    if (window.BelviaHost && window.BelviaHost.ended) window.BelviaHost.ended();
-  }
 });

@@ -3,10 +3,10 @@
 // key, page visibility the background; Web Audio plays; assets come in a preloaded package.
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <memory>
-#include <sys/stat.h>
 
 #include "app/demo_class.h"
 #include "app/entry_hook.h"
@@ -14,10 +14,10 @@
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/node/layer.h"
+#include "engine/render/gles2/gles2_renderer.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
 #include "engine/stage/gl_view.h"
-#include "engine/render/gles2/gles2_renderer.h"
 #include "platform/web/web_audio_player.h"
 #include "platform/web/web_host_bridge.h"
 
@@ -46,7 +46,8 @@ engine::Size fitCanvas() {
     double w = 0, h = 0;
     emscripten_get_element_css_size(kCanvas, &w, &h);
     double ratio = emscripten_get_device_pixel_ratio();
-    int pw = static_cast<int>(std::lround(w * ratio)), ph = static_cast<int>(std::lround(h * ratio));
+    int pw = static_cast<int>(std::lround(w * ratio)),
+        ph = static_cast<int>(std::lround(h * ratio));
     if (pw < 1) pw = 1;
     if (ph < 1) ph = 1;
     emscripten_set_canvas_element_size(kCanvas, pw, ph);
@@ -60,7 +61,8 @@ engine::Size fitCanvas() {
 // CSS pixels inside the canvas (top-left origin) to design units (bottom-left origin, y up).
 engine::Vec2 toDesign(double cssX, double cssY) {
     engine::Size design = host->director.winSize();
-    double w = host->cssWidth > 0 ? host->cssWidth : 1, h = host->cssHeight > 0 ? host->cssHeight : 1;
+    double w = host->cssWidth > 0 ? host->cssWidth : 1,
+           h = host->cssHeight > 0 ? host->cssHeight : 1;
     return {static_cast<float>(cssX / w * design.width),
             static_cast<float>((1.0 - cssY / h) * design.height)};
 }
@@ -80,10 +82,18 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
     if (touches.empty()) return EM_TRUE;
     auto& events = host->director.eventDispatcher();
     switch (type) {
-        case EMSCRIPTEN_EVENT_TOUCHSTART: events.touchesBegan(touches); break;
-        case EMSCRIPTEN_EVENT_TOUCHMOVE: events.touchesMoved(touches); break;
-        case EMSCRIPTEN_EVENT_TOUCHEND: events.touchesEnded(touches); break;
-        default: events.touchesCancelled(touches); break;
+        case EMSCRIPTEN_EVENT_TOUCHSTART:
+            events.touchesBegan(touches);
+            break;
+        case EMSCRIPTEN_EVENT_TOUCHMOVE:
+            events.touchesMoved(touches);
+            break;
+        case EMSCRIPTEN_EVENT_TOUCHEND:
+            events.touchesEnded(touches);
+            break;
+        default:
+            events.touchesCancelled(touches);
+            break;
     }
     return EM_TRUE;  // no emulated mouse events follow
 }
@@ -129,7 +139,8 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
     engine::Size pixels = fitCanvas();
     if (auto* view = host->director.openGLView()) view->setFrameSize(pixels);
     if (host->renderer)
-        host->renderer->setTarget(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+        host->renderer->setTarget(0, static_cast<int>(pixels.width),
+                                  static_cast<int>(pixels.height));
     return EM_FALSE;
 }
 
@@ -140,7 +151,9 @@ void frame() {
     host->director.mainLoop(static_cast<float>(dt));
     if (!host->shownFirstFrame && host->director.runningScene()) {
         host->shownFirstFrame = true;
-        EM_ASM({ if (Module.belviaFirstFrame) Module.belviaFirstFrame(); });
+        EM_ASM({
+            if (Module.belviaFirstFrame) Module.belviaFirstFrame();
+        });
     }
     if (host->director.isEndRequested()) {
         emscripten_cancel_main_loop();

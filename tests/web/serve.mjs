@@ -1,34 +1,44 @@
 // A small static server for the web build, on the loopback interface only.
 // Usage: node serve.mjs SITE_DIR [PORT]   (PORT 0 picks a free one; the chosen URL is printed)
-import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { extname, join, normalize, resolve, sep } from 'node:path';
+import {readFile} from 'node:fs/promises';
+import {createServer} from 'node:http';
+import {extname, join, normalize, resolve, sep} from 'node:path';
 
 const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
-  '.json': 'application/json', '.mp3': 'audio/mpeg',
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript',
+    '.css': 'text/css',
+    '.wasm': 'application/wasm',
+    '.data': 'application/octet-stream',
+    '.png': 'image/png',
+    '.json': 'application/json',
+    '.mp3': 'audio/mpeg',
 };
 
 export function serve(siteDir, port = 0) {
-  const root = resolve(siteDir);
-  const server = createServer(async (req, res) => {
-    const path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
-    const file = normalize(join(root, path === '/' ? 'index.html' : path));
-    if (file !== root && !file.startsWith(root + sep)) { res.writeHead(403).end(); return; }
-    try {
-      const body = await readFile(file);
-      res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-                           'Cache-Control': 'no-cache' });
-      res.end(body);
-    } catch {
-      res.writeHead(404).end('not found');
-    }
-  });
-  return new Promise((ok) => server.listen(port, '127.0.0.1', () => ok(server)));
+    const root = resolve(siteDir);
+    const server = createServer(async (req, res) => {
+        const path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+        const file = normalize(join(root, path === '/' ? 'index.html' : path));
+        if (file !== root && !file.startsWith(root + sep)) {
+            res.writeHead(403).end();
+            return;
+        }
+        try {
+            const body = await readFile(file);
+            res.writeHead(200, {
+                'Content-Type': types[extname(file)] || 'application/octet-stream',
+                'Cache-Control': 'no-cache'
+            });
+            res.end(body);
+        } catch {
+            res.writeHead(404).end('not found');
+        }
+    });
+    return new Promise((ok) => server.listen(port, '127.0.0.1', () => ok(server)));
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const server = await serve(process.argv[2] || '.', Number(process.argv[3] || 8080));
-  console.log(`serving on http://127.0.0.1:${server.address().port}/`);
+    const server = await serve(process.argv[2] || '.', Number(process.argv[3] || 8080));
+    console.log(`serving on http://127.0.0.1:${server.address().port}/`);
 }

@@ -40,8 +40,8 @@ public class AppActivity extends Activity {
         current = this;
         BelviaAudio.init(getAssets());
         requestWindowFeature(Window.FEATURE_NO_TITLE);
-        getWindow().setFlags(WindowManager.LayoutParams.FLAG_FULLSCREEN,
-                             WindowManager.LayoutParams.FLAG_FULLSCREEN);
+        getWindow().setFlags(
+            WindowManager.LayoutParams.FLAG_FULLSCREEN, WindowManager.LayoutParams.FLAG_FULLSCREEN);
 
         glView = new GLSurfaceView(this);
         glView.setEGLContextClientVersion(2);
@@ -76,16 +76,19 @@ public class AppActivity extends Activity {
 
     @Override
     protected void onDestroy() {
-        if (current == this) current = null;
+        if (current == this)
+            current = null;
         super.onDestroy();
         // The game runs once per process (its start-up and its state live in the native library),
         // so after it ended the next launch must find a fresh process.
-        if (gameEnded) System.exit(0);
+        if (gameEnded)
+            System.exit(0);
     }
 
     // From the renderer, on the UI thread: the title screen's back key ended the game.
     void onGameEnded() {
-        if (gameEnded) return;
+        if (gameEnded)
+            return;
         gameEnded = true;
         finish();
     }
@@ -93,14 +96,16 @@ public class AppActivity extends Activity {
     @Override
     public boolean onKeyDown(int keyCode, KeyEvent event) {
         // The back key is the game's, heard on release; the system must not close the activity.
-        if (keyCode == KeyEvent.KEYCODE_BACK) return true;
+        if (keyCode == KeyEvent.KEYCODE_BACK)
+            return true;
         return super.onKeyDown(keyCode, event);
     }
 
     @Override
     public boolean onKeyUp(int keyCode, KeyEvent event) {
         BelviaNative.nativeKeyReleased(BelviaNative.gameKeyCode(keyCode));
-        if (keyCode == KeyEvent.KEYCODE_BACK) return true;
+        if (keyCode == KeyEvent.KEYCODE_BACK)
+            return true;
         return super.onKeyUp(keyCode, event);
     }
 
@@ -162,7 +167,8 @@ public class AppActivity extends Activity {
     public static void Show_MoreApps() {
         onUiThread(() -> {
             AppActivity activity = current;
-            if (activity == null) return;
+            if (activity == null)
+                return;
             try {
                 activity.startActivity(new Intent(Intent.ACTION_VIEW, Uri.parse(MAKER_PAGE)));
             } catch (ActivityNotFoundException e) {
@@ -174,7 +180,8 @@ public class AppActivity extends Activity {
     public static void shareImage() {
         onUiThread(() -> {
             AppActivity activity = current;
-            if (activity == null) return;
+            if (activity == null)
+                return;
             // The game wrote its screenshot under this fixed name in its writable folder.
             File picture = new File(activity.getFilesDir(), SharedPictureProvider.PICTURE);
             if (!picture.exists()) {
@@ -183,7 +190,7 @@ public class AppActivity extends Activity {
             }
             // Served by SharedPictureProvider, which the manifest declares as "<package>.files".
             Uri uri = Uri.parse("content://" + activity.getPackageName() + ".files/"
-                                + SharedPictureProvider.PICTURE);
+                + SharedPictureProvider.PICTURE);
             Intent send = new Intent(Intent.ACTION_SEND);
             send.setType("image/png");
             send.putExtra(Intent.EXTRA_STREAM, uri);

@@ -43,9 +43,9 @@ public final class BelviaAudio {
     private static MediaPlayer music;
     private static String musicFile;
     private static boolean musicStarted;
-    private static final Map<String, Integer> sounds = new HashMap<>();  // file -> pool sound
+    private static final Map<String, Integer> sounds = new HashMap<>(); // file -> pool sound
     private static final Set<Integer> loaded = new HashSet<>();
-    private static final Map<Integer, List<Play>> waiting = new HashMap<>();  // until loaded
+    private static final Map<Integer, List<Play>> waiting = new HashMap<>(); // until loaded
     private static final Set<String> missing = new HashSet<>();
     // The game's effect id -> the pool's stream; only the latest few can still be playing.
     private static final Map<Integer, Integer> streams = new LinkedHashMap<Integer, Integer>() {
@@ -61,7 +61,8 @@ public final class BelviaAudio {
 
     /** From the activity's onCreate (UI thread), before the game starts; once per process. */
     static synchronized void init(AssetManager appAssets) {
-        if (pool != null) return;
+        if (pool != null)
+            return;
         assets = appAssets;
         pool = new SoundPool.Builder()
                    .setMaxStreams(MAX_STREAMS)
@@ -75,7 +76,8 @@ public final class BelviaAudio {
     }
 
     public static synchronized void playMusic(String file, boolean loop) {
-        if (!openMusic(file)) return;
+        if (!openMusic(file))
+            return;
         music.setLooping(loop);
         music.seekTo(0);
         music.start();
@@ -83,22 +85,25 @@ public final class BelviaAudio {
     }
 
     public static synchronized void pauseMusic() {
-        if (music != null && music.isPlaying()) music.pause();
+        if (music != null && music.isPlaying())
+            music.pause();
     }
 
     // Only music that was started comes back; a preloaded piece stays silent.
     public static synchronized void resumeMusic() {
-        if (music != null && musicStarted && !music.isPlaying()) music.start();
+        if (music != null && musicStarted && !music.isPlaying())
+            music.start();
     }
 
     public static synchronized void preloadEffect(String file) {
         soundFor(file);
     }
 
-    public static synchronized void playEffect(int id, String file, boolean loop, float pitch,
-                                               float pan, float gain) {
+    public static synchronized void playEffect(
+        int id, String file, boolean loop, float pitch, float pan, float gain) {
         Integer sound = soundFor(file);
-        if (sound == null) return;
+        if (sound == null)
+            return;
         Play play = new Play(id, loop, pitch, pan, gain);
         if (loaded.contains(sound)) {
             start(sound, play);
@@ -109,7 +114,8 @@ public final class BelviaAudio {
 
     public static synchronized void stopEffect(int id) {
         Integer stream = streams.remove(id);
-        if (stream != null && pool != null) pool.stop(stream);
+        if (stream != null && pool != null)
+            pool.stop(stream);
         for (List<Play> plays : waiting.values()) plays.removeIf(play -> play.id == id);
     }
 
@@ -121,13 +127,16 @@ public final class BelviaAudio {
     }
 
     private static void reportMissing(String file, Exception e) {
-        if (missing.add(file)) Log.w(TAG, "sound \"" + file + "\" cannot be played: " + e);
+        if (missing.add(file))
+            Log.w(TAG, "sound \"" + file + "\" cannot be played: " + e);
     }
 
     // The music player holding `file`, made when another file (or none) is held.
     private static boolean openMusic(String file) {
-        if (music != null && file.equals(musicFile)) return true;
-        if (assets == null || missing.contains(file)) return false;
+        if (music != null && file.equals(musicFile))
+            return true;
+        if (assets == null || missing.contains(file))
+            return false;
         if (music != null) {
             music.release();
             music = null;
@@ -150,7 +159,8 @@ public final class BelviaAudio {
 
     private static Integer soundFor(String file) {
         Integer sound = sounds.get(file);
-        if (sound != null || pool == null || missing.contains(file)) return sound;
+        if (sound != null || pool == null || missing.contains(file))
+            return sound;
         try (AssetFileDescriptor fd = assets.openFd(file)) {
             sound = pool.load(fd, 1);
         } catch (IOException e) {
@@ -167,7 +177,8 @@ public final class BelviaAudio {
         float right = play.gain * Math.min(1f, 1f + play.pan);
         float rate = Math.max(0.5f, Math.min(2f, play.pitch));
         int stream = pool.play(sound, left, right, 1, play.loop ? -1 : 0, rate);
-        if (stream != 0) streams.put(play.id, stream);
+        if (stream != 0)
+            streams.put(play.id, stream);
     }
 
     private static synchronized void onLoaded(SoundPool loadedPool, int sound, int status) {

@@ -17,28 +17,32 @@ final class BelviaConfigChooser implements GLSurfaceView.EGLConfigChooser {
         int[] wanted = BelviaNative.nativeContextAttributes();
         for (int[] attributes : BelviaNative.configAttributeLists(wanted)) {
             EGLConfig best = closest(egl, display, attributes, wanted);
-            if (best != null) return best;
-            Log.w(TAG, "no EGL config for the attribute list "
-                       + java.util.Arrays.toString(attributes));
+            if (best != null)
+                return best;
+            Log.w(TAG,
+                "no EGL config for the attribute list " + java.util.Arrays.toString(attributes));
         }
         throw new IllegalStateException("this device offers no OpenGL ES 2.0 config");
     }
 
-    private static EGLConfig closest(EGL10 egl, EGLDisplay display, int[] attributes,
-                                     int[] wanted) {
+    private static EGLConfig closest(
+        EGL10 egl, EGLDisplay display, int[] attributes, int[] wanted) {
         int[] count = new int[1];
-        if (!egl.eglChooseConfig(display, attributes, null, 0, count) || count[0] <= 0) return null;
+        if (!egl.eglChooseConfig(display, attributes, null, 0, count) || count[0] <= 0)
+            return null;
         EGLConfig[] configs = new EGLConfig[count[0]];
-        if (!egl.eglChooseConfig(display, attributes, configs, configs.length, count)) return null;
+        if (!egl.eglChooseConfig(display, attributes, configs, configs.length, count))
+            return null;
         EGLConfig best = null;
         int bestDistance = Integer.MAX_VALUE;
         int[] sizes = new int[BelviaNative.CONFIG_SIZE_NAMES.length];
         int[] value = new int[1];
         for (int c = 0; c < count[0]; c++) {
             for (int i = 0; i < sizes.length; i++) {
-                sizes[i] = egl.eglGetConfigAttrib(display, configs[c],
-                                                  BelviaNative.CONFIG_SIZE_NAMES[i], value)
-                               ? value[0] : 0;
+                sizes[i] = egl.eglGetConfigAttrib(
+                               display, configs[c], BelviaNative.CONFIG_SIZE_NAMES[i], value)
+                    ? value[0]
+                    : 0;
             }
             int distance = BelviaNative.configDistance(wanted, sizes);
             if (distance < bestDistance) {

@@ -65,9 +65,20 @@ public final class BelviaNative {
 
     private static int[] sizedList(int[] wanted, int depth, int stencil) {
         return new int[] {
-            EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-            EGL_RED_SIZE, wanted[0], EGL_GREEN_SIZE, wanted[1], EGL_BLUE_SIZE, wanted[2],
-            EGL_ALPHA_SIZE, wanted[3], EGL_DEPTH_SIZE, depth, EGL_STENCIL_SIZE, stencil,
+            EGL_RENDERABLE_TYPE,
+            EGL_OPENGL_ES2_BIT,
+            EGL_RED_SIZE,
+            wanted[0],
+            EGL_GREEN_SIZE,
+            wanted[1],
+            EGL_BLUE_SIZE,
+            wanted[2],
+            EGL_ALPHA_SIZE,
+            wanted[3],
+            EGL_DEPTH_SIZE,
+            depth,
+            EGL_STENCIL_SIZE,
+            stencil,
             EGL_NONE,
         };
     }
@@ -81,8 +92,8 @@ public final class BelviaNative {
      * asset manager (an android.content.res.AssetManager) or, without one, from assetDir. False
      * when the surface or the game cannot start yet (logged); call again with the next size.
      */
-    public static native boolean nativeInit(int width, int height, Object assetManager,
-                                            String assetDir, String writableDir);
+    public static native boolean nativeInit(
+        int width, int height, Object assetManager, String assetDir, String writableDir);
 
     public static native void nativeResize(int width, int height);
 

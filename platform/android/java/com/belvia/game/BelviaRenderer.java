@@ -9,7 +9,7 @@ import javax.microedition.khronos.egl.EGLConfig;
 import javax.microedition.khronos.opengles.GL10;
 
 final class BelviaRenderer implements GLSurfaceView.Renderer {
-    private final AppActivity activity;  // told on its UI thread, once, when the game ends
+    private final AppActivity activity; // told on its UI thread, once, when the game ends
     private final AssetManager assets;
     private final String writableDir;
     private boolean contextIsNew;

@@ -24,15 +24,18 @@ public final class SharedPictureProvider extends ContentProvider {
 
     // The picture for its one path; null for any other (a path is never joined to a folder).
     private File pictureFor(Uri uri) {
-        if (getContext() == null || !("/" + PICTURE).equals(uri.getPath())) return null;
+        if (getContext() == null || !("/" + PICTURE).equals(uri.getPath()))
+            return null;
         return new File(getContext().getFilesDir(), PICTURE);
     }
 
     @Override
     public ParcelFileDescriptor openFile(Uri uri, String mode) throws FileNotFoundException {
         File picture = pictureFor(uri);
-        if (picture == null) throw new FileNotFoundException("nothing is shared at " + uri);
-        if (!"r".equals(mode)) throw new FileNotFoundException("the shared picture is read-only");
+        if (picture == null)
+            throw new FileNotFoundException("nothing is shared at " + uri);
+        if (!"r".equals(mode))
+            throw new FileNotFoundException("the shared picture is read-only");
         return ParcelFileDescriptor.open(picture, ParcelFileDescriptor.MODE_READ_ONLY);
     }
 
@@ -43,10 +46,11 @@ public final class SharedPictureProvider extends ContentProvider {
 
     // What receiving apps ask before reading: the name and the size.
     @Override
-    public Cursor query(Uri uri, String[] projection, String selection, String[] selectionArgs,
-                        String sortOrder) {
+    public Cursor query(
+        Uri uri, String[] projection, String selection, String[] selectionArgs, String sortOrder) {
         File picture = pictureFor(uri);
-        if (picture == null) return null;
+        if (picture == null)
+            return null;
         String[] columns = {OpenableColumns.DISPLAY_NAME, OpenableColumns.SIZE};
         MatrixCursor cursor = new MatrixCursor(columns, 1);
         cursor.addRow(new Object[] {PICTURE, picture.length()});

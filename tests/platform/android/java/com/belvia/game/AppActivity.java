@@ -8,9 +8,20 @@ public final class AppActivity {
     public static int displayInterstitial, moreApps, shareImage;
     public static String lastCallThread = "";
 
-    private static void called() { lastCallThread = Thread.currentThread().getName(); }
+    private static void called() {
+        lastCallThread = Thread.currentThread().getName();
+    }
 
-    public static void displayInterstitial() { displayInterstitial++; called(); }
-    public static void Show_MoreApps() { moreApps++; called(); }
-    public static void shareImage() { shareImage++; called(); }
+    public static void displayInterstitial() {
+        displayInterstitial++;
+        called();
+    }
+    public static void Show_MoreApps() {
+        moreApps++;
+        called();
+    }
+    public static void shareImage() {
+        shareImage++;
+        called();
+    }
 }

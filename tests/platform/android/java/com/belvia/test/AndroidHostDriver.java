@@ -67,12 +67,12 @@ public final class AndroidHostDriver {
         expect("[8, 8, 8, 8, 24, 8]", Arrays.toString(wanted), "context attributes");
         int[][] lists = BelviaNative.configAttributeLists(wanted);
         expect("[12352, 4, 12324, 8, 12323, 8, 12322, 8, 12321, 8, 12325, 24, 12326, 8, 12344]",
-               Arrays.toString(lists[0]),
-               "first EGL config list (ES2, RGBA 8888, depth 24, stencil 8)");
-        expect("[12352, 4, 12344]", Arrays.toString(lists[lists.length - 1]),
-               "last EGL config list");
-        expect(0, BelviaNative.configDistance(wanted, new int[] {8, 8, 8, 8, 24, 8}),
-               "exact config");
+            Arrays.toString(lists[0]),
+            "first EGL config list (ES2, RGBA 8888, depth 24, stencil 8)");
+        expect(
+            "[12352, 4, 12344]", Arrays.toString(lists[lists.length - 1]), "last EGL config list");
+        expect(
+            0, BelviaNative.configDistance(wanted, new int[] {8, 8, 8, 8, 24, 8}), "exact config");
         expect(8, BelviaNative.configDistance(wanted, new int[] {8, 8, 8, 8, 24, 0}), "no stencil");
         try {
             BelviaNative.configAttributeLists(new int[] {8, 8, 8});
@@ -89,33 +89,36 @@ public final class AndroidHostDriver {
         BelviaNative.nativeTouchBegan(0, 320f, 480f);
         BelviaNative.nativeTouchEnded(0, 320f, 480f);
         check(!frames(2), "a frame before the surface asked to end");
-        expect(1, SurfaceProbe.logCount(
-                      "android: A frame was asked for before the surface was created; skipped"),
-               "frame-before-surface lines (logged once)");
+        expect(1,
+            SurfaceProbe.logCount(
+                "android: A frame was asked for before the surface was created; skipped"),
+            "frame-before-surface lines (logged once)");
         check(!onGl(() -> BelviaNative.nativeInit(0, HEIGHT, null, assetDir, writableDir)),
-              "a surface without width started the game");
-        expect(1, SurfaceProbe.logCount(
-                      "android: A surface of 0x960 pixels cannot be drawn on; waiting for a "
-                      + "usable one"),
-               "unusable-surface lines");
+            "a surface without width started the game");
+        expect(1,
+            SurfaceProbe.logCount(
+                "android: A surface of 0x960 pixels cannot be drawn on; waiting for a "
+                + "usable one"),
+            "unusable-surface lines");
         expect(-1.0, SurfaceProbe.gameTime(), "game time without a director");
     }
 
     private static void startUpOnThePhoneSurface() throws Exception {
         check(onGl(() -> SurfaceProbe.makeSurface(WIDTH, HEIGHT)), "no offscreen GLES2 context");
         check(onGl(() -> BelviaNative.nativeInit(WIDTH, HEIGHT, null, assetDir, writableDir)),
-              "nativeInit refused a 640x960 surface");
-        expect(1, SurfaceProbe.logCount("Width : 640.000000 , Height : 960.000000"),
-               "start-up lines");
+            "nativeInit refused a 640x960 surface");
+        expect(
+            1, SurfaceProbe.logCount("Width : 640.000000 , Height : 960.000000"), "start-up lines");
         check(SurfaceProbe.isIPhone(), "a 640x960 frame did not set isIPhone");
         check(!frames(30), "the title asked to end");
         expect("MainScreen", SurfaceProbe.screenName(), "first screen");
         expect("[preloadMusic mainbg.mp3, playMusic mainbg.mp3 loop, "
-                   + "preloadEffect Button_Click.mp3]",
-               BelviaAudio.calls().toString(), "sound calls of the start-up");
-        expect(0, SurfaceProbe.logCount("320.000000*POSX 480.000000*POSY")
-                  + SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"),
-               "touch ends from before start-up that reached the game");
+                + "preloadEffect Button_Click.mp3]",
+            BelviaAudio.calls().toString(), "sound calls of the start-up");
+        expect(0,
+            SurfaceProbe.logCount("320.000000*POSX 480.000000*POSY")
+                + SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"),
+            "touch ends from before start-up that reached the game");
         double lit = onGl(SurfaceProbe::litShare);
         check(lit > 0.5, "the title covers only " + lit + " of the surface");
     }
@@ -125,10 +128,10 @@ public final class AndroidHostDriver {
         BelviaNative.nativeTouchBegan(3, 320f, 480f);
         BelviaNative.nativeTouchEnded(3, 320f, 480f);
         expect(0, SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"),
-               "touch ends heard before the GL thread's next frame");
+            "touch ends heard before the GL thread's next frame");
         frames(1);
         expect(1, SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"),
-               "touch ends at the centre");
+            "touch ends at the centre");
 
         // After a resize the design area stretches over the new size.
         GL_THREAD.submit(() -> BelviaNative.nativeResize(2 * WIDTH, 2 * HEIGHT)).get();
@@ -136,7 +139,7 @@ public final class AndroidHostDriver {
         BelviaNative.nativeTouchEnded(3, 640f, 960f);
         frames(1);
         expect(2, SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"),
-               "touch ends at the centre of the resized surface");
+            "touch ends at the centre of the resized surface");
         GL_THREAD.submit(() -> BelviaNative.nativeResize(WIDTH, HEIGHT)).get();
     }
 
@@ -149,22 +152,25 @@ public final class AndroidHostDriver {
         expect(1, AppActivity.displayInterstitial, "interstitials asked for by the chooser");
         expect("GLThread", AppActivity.lastCallThread, "thread of the host call");
         check(BelviaAudio.calls().contains("playEffect 1 Button_Click.mp3 once 1.0 0.0 1.0"),
-              "the play button's click was not played: " + BelviaAudio.calls());
+            "the play button's click was not played: " + BelviaAudio.calls());
     }
 
     private static void malformedInputIsDroppedWithAMessage() throws Exception {
         BelviaNative.nativeTouchesMoved(new int[] {0, 1}, new float[] {1f}, new float[] {1f, 2f});
-        expect(1, SurfaceProbe.logCount("android: nativeTouchesMoved: 2 pointer ids but 1 x and "
-                                        + "2 y positions; the touches are dropped"),
-               "mismatched-array lines");
+        expect(1,
+            SurfaceProbe.logCount("android: nativeTouchesMoved: 2 pointer ids but 1 x and "
+                + "2 y positions; the touches are dropped"),
+            "mismatched-array lines");
         BelviaNative.nativeTouchesCancelled(null, new float[0], null);
-        expect(1, SurfaceProbe.logCount("android: nativeTouchesCancelled: the pointer ids or "
-                                        + "positions are missing; the touches are dropped"),
-               "missing-array lines");
+        expect(1,
+            SurfaceProbe.logCount("android: nativeTouchesCancelled: the pointer ids or "
+                + "positions are missing; the touches are dropped"),
+            "missing-array lines");
         GL_THREAD.submit(() -> BelviaNative.nativeResize(-1, HEIGHT)).get();
-        expect(1, SurfaceProbe.logCount(
-                      "android: A surface of -1x960 pixels cannot be drawn on; the size is kept"),
-               "unusable-resize lines");
+        expect(1,
+            SurfaceProbe.logCount(
+                "android: A surface of -1x960 pixels cannot be drawn on; the size is kept"),
+            "unusable-resize lines");
         check(!frames(2), "malformed input asked to end");
         expect("LevelScreen", SurfaceProbe.screenName(), "screen after malformed input");
         double lit = onGl(SurfaceProbe::litShare);
@@ -184,19 +190,20 @@ public final class AndroidHostDriver {
         check(SurfaceProbe.gameTime() > paused, "the game did not go on after the foreground");
         sounds = BelviaAudio.calls();
         check(sounds.indexOf("resumeMusic") > sounds.indexOf("pauseMusic"),
-              "the music did not resume after the foreground: " + sounds);
+            "the music did not resume after the foreground: " + sounds);
     }
 
     private static void lostContextGetsANewRendererWithoutARestart() throws Exception {
         GL_THREAD.submit(SurfaceProbe::dropSurface).get();
         check(onGl(() -> SurfaceProbe.makeSurface(WIDTH, HEIGHT)), "no second GLES2 context");
         check(onGl(() -> BelviaNative.nativeInit(WIDTH, HEIGHT, null, assetDir, writableDir)),
-              "nativeInit refused the new context");
+            "nativeInit refused the new context");
         expect(1, SurfaceProbe.logCount("Width : 640.000000 , Height : 960.000000"),
-               "start-up lines after the context came back");
-        expect(1, SurfaceProbe.logCount(
-                      "android: GL context created again (640x960): pictures are uploaded again"),
-               "context lines");
+            "start-up lines after the context came back");
+        expect(1,
+            SurfaceProbe.logCount(
+                "android: GL context created again (640x960): pictures are uploaded again"),
+            "context lines");
         check(!frames(3), "the new context asked to end");
         expect("LevelScreen", SurfaceProbe.screenName(), "screen after the context came back");
         double lit = onGl(SurfaceProbe::litShare);
@@ -211,7 +218,7 @@ public final class AndroidHostDriver {
         check(frames(30), "the title's back key did not end the game");
         expect(2, SurfaceProbe.logCount("Key with keycode 6 released"), "back key lines");
         expect(1, SurfaceProbe.logCount("android: The game asked to end; the activity finishes"),
-               "end lines");
+            "end lines");
     }
 
     // --- helpers ---
@@ -230,7 +237,8 @@ public final class AndroidHostDriver {
     }
 
     private static void check(boolean ok, String what) {
-        if (!ok) throw new AssertionError(what);
+        if (!ok)
+            throw new AssertionError(what);
     }
 
     private static void expect(Object wanted, Object got, String what) {

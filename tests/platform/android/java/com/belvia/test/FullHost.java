@@ -8,9 +8,19 @@ public final class FullHost {
         displayInterstitial = moreApps = shareImage = showAd = hideAd = 0;
     }
 
-    public static void displayInterstitial() { displayInterstitial++; }
-    public static void Show_MoreApps() { moreApps++; }
-    public static void shareImage() { shareImage++; }
-    public static void showAd() { showAd++; }
-    public static void hideAd() { hideAd++; }
+    public static void displayInterstitial() {
+        displayInterstitial++;
+    }
+    public static void Show_MoreApps() {
+        moreApps++;
+    }
+    public static void shareImage() {
+        shareImage++;
+    }
+    public static void showAd() {
+        showAd++;
+    }
+    public static void hideAd() {
+        hideAd++;
+    }
 }
