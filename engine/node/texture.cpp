@@ -1,19 +1,12 @@
-// Texture cache: decodes pictures (PNG, JPEG) once per name and shares them.
+// Texture cache: decodes pictures once per name and shares them.
 #include "engine/node/texture.h"
 
-#include <limits>
 #include <set>
 #include <unordered_map>
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-// Larger than any GLES2 texture; a header claiming more is refused, not allocated.
-#define STBI_MAX_DIMENSIONS 16384
-#include <stb_image.h>
+#include "engine/node/picture_decode.h"
 
 namespace engine {
 
@@ -47,28 +40,17 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
         logEngineWarning("missing picture \"%s\"", file.c_str());
         return nullptr;
     }
-    if (bytes->empty() ||
-        bytes->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    PictureDecodeResult decoded = decodePicture(*bytes, file);
+    if (!decoded.ok()) {
         state.failed.insert(file);
-        logEngineWarning("cannot decode picture \"%s\": empty or oversized file", file.c_str());
-        return nullptr;
-    }
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels =
-        stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &channels, 4);
-    if (!pixels || w <= 0 || h <= 0) {
-        state.failed.insert(file);
-        logEngineWarning("cannot decode picture \"%s\": %s", file.c_str(),
-                         stbi_failure_reason() ? stbi_failure_reason() : "unknown format");
-        stbi_image_free(pixels);
+        logEngineWarning("cannot use picture: %s", decoded.error.c_str());
         return nullptr;
     }
     auto texture = std::make_shared<Texture>();
     texture->file = file;
-    texture->width = w;
-    texture->height = h;
-    texture->rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
-    stbi_image_free(pixels);
+    texture->width = decoded.picture->width;
+    texture->height = decoded.picture->height;
+    texture->rgba = std::move(decoded.picture->rgba);
     state.textures[file] = texture;
     return texture;
 }
@@ -87,6 +69,7 @@ std::shared_ptr<Texture> TextureCache::add(const std::string& name, int width, i
     texture->file = name;
     texture->width = width;
     texture->height = height;
+    premultiplyAlpha(rgba.data(), rgba.size());
     texture->rgba = std::move(rgba);
     state.textures[name] = texture;
     state.failed.erase(name);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/node/picture_decode.h"
 #include "tests/render/gl_frame.h"
 
 #define STB_IMAGE_STATIC
@@ -28,7 +29,10 @@ engine::Texture makeTexture(int width, int height, std::vector<Color4B> texels,
     texture.file = name;
     texture.width = width;
     texture.height = height;
-    for (Color4B c : texels) texture.rgba.insert(texture.rgba.end(), {c.r, c.g, c.b, c.a});
+    std::vector<std::uint8_t> rgba;
+    for (Color4B c : texels) rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+    engine::premultiplyAlpha(rgba.data(), rgba.size());
+    texture.rgba = std::move(rgba);
     return texture;
 }
 

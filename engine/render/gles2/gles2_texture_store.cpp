@@ -1,8 +1,5 @@
-// Lazy, premultiplied texture uploads.
+// Lazy texture uploads of the (premultiplied) pictures.
 #include "engine/render/gles2/gles2_texture_store.h"
-
-#include <cstdint>
-#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/node/texture.h"
@@ -16,19 +13,6 @@ void setSampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-// Premultiplying before upload keeps linear filtering from pulling the colour of fully
-// transparent texels into the edges of a picture (dark fringes).
-std::vector<std::uint8_t> premultiplied(const std::vector<std::uint8_t>& rgba, std::size_t bytes) {
-    std::vector<std::uint8_t> out(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(bytes));
-    for (std::size_t i = 0; i < bytes; i += 4) {
-        const unsigned a = out[i + 3];
-        if (a == 255) continue;
-        for (std::size_t c = 0; c < 3; ++c)
-            out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
-    }
-    return out;
 }
 
 }  // namespace
@@ -84,10 +68,10 @@ GLuint TextureStore::upload(const Texture& texture, GLuint reuse) {
     glBindTexture(GL_TEXTURE_2D, name);
     setSampling();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Rows arrive top row first and v = 0 is the top row, so they go up unflipped.
-    const std::vector<std::uint8_t> pixels = premultiplied(texture.rgba, bytes);
+    // Rows arrive top row first and v = 0 is the top row, so they go up unflipped. They are
+    // premultiplied already, so the picture's own bytes go up without a copy.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
+                 GL_UNSIGNED_BYTE, texture.rgba.data());
     return name;
 }
 

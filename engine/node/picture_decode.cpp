@@ -1,0 +1,125 @@
+// Picture decoding with stb_image built for PNG alone, under a per-decode allocation budget.
+#include "engine/node/picture_decode.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// The most any single decoder allocation may take during the current decode on this thread.
+thread_local std::size_t allocationBudget = 0;
+
+void* boundedMalloc(std::size_t size) {
+    return size <= allocationBudget ? std::malloc(size) : nullptr;
+}
+
+void* boundedRealloc(void* old, std::size_t size) {
+    return size <= allocationBudget ? std::realloc(old, size) : nullptr;
+}
+
+}  // namespace
+}  // namespace engine
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STBI_MALLOC(size) engine::boundedMalloc(size)
+#define STBI_REALLOC(old, size) engine::boundedRealloc(old, size)
+#define STBI_FREE(p) std::free(p)
+#include <stb_image.h>
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+PictureDecodeResult failure(std::string error) {
+    PictureDecodeResult result;
+    result.error = std::move(error);
+    return result;
+}
+
+// Sets the allocation budget for one decode and lifts it again afterwards.
+class BudgetScope {
+  public:
+    explicit BudgetScope(std::size_t bytes) { allocationBudget = bytes; }
+    ~BudgetScope() { allocationBudget = 0; }
+    BudgetScope(const BudgetScope&) = delete;
+    BudgetScope& operator=(const BudgetScope&) = delete;
+};
+
+}  // namespace
+
+PictureDecodeResult decodePicture(std::span<const std::uint8_t> bytes, const std::string& name) {
+    if (bytes.size() < kPngSignature.size() ||
+        std::memcmp(bytes.data(), kPngSignature.data(), kPngSignature.size()) != 0) {
+        return failure(name + " is not a PNG picture");
+    }
+    // Larger than any picture of the allowed size can be, even stored uncompressed.
+    constexpr std::size_t kMaxSide = kMaxPictureSide;
+    constexpr std::size_t kMaxFileBytes = kMaxSide * kMaxSide * 8 + 16 * 1024 * 1024;
+    if (bytes.size() > kMaxFileBytes) {
+        return failure(name + " is " + std::to_string(bytes.size()) +
+                       " bytes, more than any picture the game takes");
+    }
+    const int length = static_cast<int>(bytes.size());
+
+    int width = 0, height = 0, channels = 0;
+    {
+        // Reading the header allocates only the decoder's small state.
+        BudgetScope budget(64 * 1024);
+        if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
+            const char* reason = stbi_failure_reason();
+            return failure(name + " is a broken PNG picture (" +
+                           (reason ? reason : "unreadable header") + ")");
+        }
+    }
+    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
+        return failure(name + " declares " + std::to_string(width) + " x " +
+                       std::to_string(height) + " pixels; a picture may have at most " +
+                       std::to_string(kMaxPictureSide) + " on a side");
+    }
+
+    // The largest buffer a decode of the declared size needs: the inflated rows at 16 bits per
+    // channel with a filter byte each, or the compressed data gathered from the file.
+    const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+    const std::size_t rows = w * h * 8 + h;
+    const std::size_t budgetBytes = std::max(rows, 2 * bytes.size()) + 64 * 1024;
+    stbi_uc* pixels = nullptr;
+    {
+        BudgetScope budget(budgetBytes);
+        pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
+    }
+    if (pixels == nullptr) {
+        const char* reason = stbi_failure_reason();
+        const bool overBudget = reason != nullptr && std::strcmp(reason, "outofmem") == 0;
+        return failure(name + " is a broken PNG picture (" +
+                       (overBudget ? "its data is larger than its header says"
+                                   : (reason ? reason : "cannot be decoded")) +
+                       ")");
+    }
+    const std::size_t size = w * h * 4;
+    premultiplyAlpha(pixels, size);
+    PictureDecodeResult result;
+    result.picture = DecodedPicture{width, height, PixelBuffer::adoptMalloced(pixels, size)};
+    return result;
+}
+
+void premultiplyAlpha(std::uint8_t* rgba, std::size_t bytes) {
+    for (std::size_t i = 0; i + 3 < bytes; i += 4) {
+        const unsigned a = rgba[i + 3];
+        if (a == 255) continue;
+        for (std::size_t c = 0; c < 3; ++c)
+            rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
+    }
+}
+
+}  // namespace engine
