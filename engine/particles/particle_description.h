@@ -27,8 +27,20 @@ struct ParticleDescription {
     std::string textureFile;
 };
 
+// The most particles one system keeps alive; a frame of several full systems stays drawable on a
+// phone.
+inline constexpr int kMaxParticlesPerSystem = 2000;
+
 // Parses the property-list text; on failure returns nothing and sets `error` to what was wrong.
+// Numbers outside what a frame can use (rates, counts, lifespans, sizes, blend factors outside
+// the GL list) are brought into range, and `clamped` (when given) lists each such key with what
+// it held and what it became, "; "-separated (empty when every number was usable).
 std::optional<ParticleDescription> parseParticleDescription(const std::string& text,
-                                                            std::string* error);
+                                                            std::string* error,
+                                                            std::string* clamped = nullptr);
+
+// Brings every number of a description made in code into the same ranges (NaN goes to the
+// lowest value a field may hold).
+void clampParticleDescription(ParticleDescription& description);
 
 }  // namespace engine

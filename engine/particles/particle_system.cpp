@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kUpdateKey = "engine.particles.update";
 constexpr const char* kDotName = "engine:particle-dot";
 constexpr int kDotSize = 32;
+// Our descriptions are a few kilobytes; anything this large is not one.
+constexpr std::size_t kMaxDescriptionBytes = 256 * 1024;
 constexpr float kPi = 3.14159265358979f;
 
 // Systems get seeds in creation order, so a run is the same every time it is replayed.
@@ -81,13 +83,23 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descri
     if (!bytes) {
         logEngineWarning("particle description \"%s\" is missing; the effect shows nothing",
                          descriptionFile.c_str());
+    } else if (bytes->size() > kMaxDescriptionBytes) {
+        logEngineWarning(
+            "particle description \"%s\" is %zu bytes, more than a description can be (%zu); "
+            "the effect shows nothing",
+            descriptionFile.c_str(), bytes->size(), kMaxDescriptionBytes);
     } else {
-        std::string error;
-        description = parseParticleDescription(std::string(bytes->begin(), bytes->end()), &error);
-        if (!description)
+        std::string error, clamped;
+        description =
+            parseParticleDescription(std::string(bytes->begin(), bytes->end()), &error, &clamped);
+        if (!description) {
             logEngineWarning(
                 "particle description \"%s\" is malformed (%s); the effect shows nothing",
                 descriptionFile.c_str(), error.c_str());
+        } else if (!clamped.empty()) {
+            logEngineWarning("particle description \"%s\": %s", descriptionFile.c_str(),
+                             clamped.c_str());
+        }
     }
     auto system = std::make_unique<ParticleSystem>(description.value_or(ParticleDescription{}));
     system->file_ = descriptionFile;
@@ -100,7 +112,7 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descri
 
 ParticleSystem::ParticleSystem(ParticleDescription description)
     : description_(std::move(description)), state_(std::make_unique<State>()) {
-    description_.maxParticles = std::max(0, description_.maxParticles);
+    clampParticleDescription(description_);
     if (!description_.textureFile.empty())
         state_->texture = textureCache().get(description_.textureFile);
     if (!state_->texture) state_->texture = softDot();
@@ -137,13 +149,15 @@ void ParticleSystem::update(float dt) {
     if (s.active) {
         const float lifespan = std::max(d.lifespan, Director::kTickSeconds);
         const double rate = d.emissionRate > 0 ? d.emissionRate : d.maxParticles / lifespan;
-        const auto capacity = static_cast<std::size_t>(d.maxParticles);
-        if (s.particles.size() < capacity) s.emitCounter += dt * rate;
-        while (s.emitCounter >= 1.0 - 1e-6 && s.particles.size() < capacity) {
-            emit();
-            s.emitCounter -= 1.0;
-        }
-        if (s.particles.size() >= capacity) s.emitCounter = std::min(s.emitCounter, 1.0);
+        const std::size_t capacity = static_cast<std::size_t>(d.maxParticles);
+        const std::size_t room = capacity - std::min(capacity, s.particles.size());
+        const double owed = s.emitCounter + (room > 0 ? std::max(0.0, dt * rate) : 0.0);
+        // At most the room left is tried in one tick, whatever the rate, so a tick always ends
+        // even when a particle's life draws to nothing and it is never added.
+        const std::size_t due =
+            static_cast<std::size_t>(std::min(std::floor(owed + 1e-6), static_cast<double>(room)));
+        for (std::size_t i = 0; i < due; ++i) emit();
+        s.emitCounter = std::min(owed - static_cast<double>(due), 1.0);
         s.elapsed += dt;
         if (d.duration >= 0 && s.elapsed >= d.duration) stopSystem();
     }

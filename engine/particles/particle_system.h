@@ -9,6 +9,9 @@
 // Variance), blendAdditive (bool), textureFileName (a picture asset; a soft white dot when
 // missing).
 //
+// Numbers beyond what a frame can use (see particle_description.h) are clamped, with one message
+// naming the file and the keys; a description that cannot be read shows nothing.
+//
 // Particles are emitted at the system's position in its parent's space and then move on their own
 // (moving the emitter leaves a trail). Scale applies to sizes and speeds. Particles use their own
 // random source, so they never disturb the game's seeded draws. A new system starts emitting as

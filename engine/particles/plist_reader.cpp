@@ -8,6 +8,12 @@
 namespace engine::detail {
 namespace {
 
+// A piece of the file for a message: at most 80 characters, so a huge bad value stays readable.
+std::string excerpt(const std::string& text) {
+    constexpr std::size_t kLongest = 80;
+    return text.size() <= kLongest ? text : text.substr(0, kLongest - 3) + "...";
+}
+
 struct Tag {
     std::string name;
     bool closing = false;      // </name>
@@ -51,7 +57,7 @@ class Reader {
             std::string key;
             if (!readText("key", key)) return false;
             auto valueTag = nextTag();
-            if (!valueTag) return failed("key '" + key + "' has no value");
+            if (!valueTag) return failed("key '" + excerpt(key) + "' has no value");
             PlistEntry entry;
             entry.key = key;
             if (!readValue(*valueTag, key, entry.value)) return false;
@@ -61,7 +67,7 @@ class Reader {
 
     bool readValue(const Tag& tag, const std::string& key, PlistValue& value) {
         value.line = tag.line;
-        if (tag.closing) return failed(tag.line, "key '" + key + "' has no value");
+        if (tag.closing) return failed(tag.line, "key '" + excerpt(key) + "' has no value");
         if (tag.name == "true" || tag.name == "false") {
             if (!tag.selfClosing && !expectClose(tag.name)) return false;
             value.type = PlistValue::Type::Bool;
@@ -75,14 +81,14 @@ class Reader {
         if (tag.name == "real" || tag.name == "integer") {
             std::string digits;
             if (tag.selfClosing || !readText(tag.name, digits))
-                return tag.selfClosing
-                           ? failed(tag.line, "key '" + key + "' has an empty <" + tag.name + ">")
-                           : false;
+                return tag.selfClosing ? failed(tag.line, "key '" + excerpt(key) +
+                                                              "' has an empty <" + tag.name + ">")
+                                       : false;
             value.type = tag.name == "real" ? PlistValue::Type::Real : PlistValue::Type::Integer;
             return parseNumber(digits, tag, key, value.number);
         }
-        return failed(tag.line,
-                      "key '" + key + "' has a value of unsupported type " + describe(tag));
+        return failed(tag.line, "key '" + excerpt(key) + "' has a value of unsupported type " +
+                                    describe(tag));
     }
 
     bool parseNumber(const std::string& digits, const Tag& tag, const std::string& key,
@@ -93,8 +99,8 @@ class Reader {
         bool integral = tag.name == "integer";
         bool whole = !trimmed.empty() && end == trimmed.c_str() + trimmed.size();
         if (!whole || !std::isfinite(out) || (integral && out != std::floor(out)))
-            return failed(tag.line, "key '" + key + "': '" + trimmed + "' is not " +
-                                        (integral ? "an integer" : "a number"));
+            return failed(tag.line, "key '" + excerpt(key) + "': '" + excerpt(trimmed) +
+                                        "' is not " + (integral ? "an integer" : "a number"));
         return true;
     }
 
@@ -136,7 +142,7 @@ class Reader {
                     break;
                 }
             }
-            if (!known) return failed("unknown entity in '" + raw + "'");
+            if (!known) return failed("unknown entity in '" + excerpt(raw) + "'");
         }
         return true;
     }
@@ -153,8 +159,8 @@ class Reader {
                 return std::nullopt;
             }
             if (!trim(text_.substr(pos_, open - pos_)).empty()) {
-                failed("text outside any element near '" + trim(text_.substr(pos_, open - pos_)) +
-                       "'");
+                failed("text outside any element near '" +
+                       excerpt(trim(text_.substr(pos_, open - pos_))) + "'");
                 return std::nullopt;
             }
             countLines(pos_, open);
@@ -221,7 +227,8 @@ class Reader {
     }
 
     static std::string describe(const Tag& tag) {
-        return std::string(tag.closing ? "</" : "<") + tag.name + (tag.selfClosing ? "/>" : ">");
+        return std::string(tag.closing ? "</" : "<") + excerpt(tag.name) +
+               (tag.selfClosing ? "/>" : ">");
     }
 
     bool failed(int line, const std::string& what) {

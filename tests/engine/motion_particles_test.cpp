@@ -276,8 +276,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenText{"unsupported", "<dict><key>list</key><array></array></dict>",
                    "unsupported type <array>"},
         BrokenText{"value_without_key", "<dict><real>1</real></dict>", "expected <key>"},
-        BrokenText{"too_many", "<dict><key>maxParticles</key><integer>900000000</integer></dict>",
-                   "must lie in 0..100000"},
         BrokenText{"open_tag", "<dict><key>speed</key><real>1</real", "not closed"},
         BrokenText{"bad_entity", "<dict><key>textureFileName</key><string>a&b</string></dict>",
                    "unknown entity"}),
