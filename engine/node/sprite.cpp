@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/node/missing_picture.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -21,7 +22,12 @@ void Sprite::setTexture(const std::string& file) {
     if (texture_ && texture_->valid()) {
         setContentSize(
             Size(static_cast<float>(texture_->width), static_cast<float>(texture_->height)));
+    } else if (!file.empty()) {
+        // Missing (already logged by the cache): a visible stand-in keeps it seen and touchable.
+        texture_ = missingPicture();
+        setContentSize(Size(kMissingPictureSide, kMissingPictureSide));
     } else {
+        texture_ = nullptr;
         setContentSize(Size());
     }
 }

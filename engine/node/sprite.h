@@ -12,12 +12,13 @@ namespace engine {
 
 class Sprite : public Node {
   public:
-    // A missing picture gives a sprite of size zero that draws nothing (logged once by name).
+    // A missing picture (logged once by name) gives a sprite showing the stand-in of
+    // missing_picture.h at its size; an empty name gives a sprite of size zero that draws nothing.
     static std::unique_ptr<Sprite> create(const std::string& file);
     Sprite();
 
     // Replaces the picture by name through the texture cache. Position and anchor stay; the
-    // content size becomes the new picture's size.
+    // content size becomes the new picture's size (the stand-in's when it is missing).
     void setTexture(const std::string& file);
     const std::string& file() const { return file_; }
     const Texture* texture() const { return texture_.get(); }

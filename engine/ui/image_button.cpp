@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/node/missing_picture.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -18,11 +19,18 @@ std::unique_ptr<ImageButton> ImageButton::create(const std::string& normalFile,
     button->normal_ = normalFile.empty() ? nullptr : textureCache().get(normalFile);
     button->pressed_ = pressedFile.empty() ? nullptr : textureCache().get(pressedFile);
     button->callback_ = std::move(callback);
-    // The size comes from the normal picture; a missing one leaves a button that takes no touch.
-    const Texture* sizing = button->normal_ ? button->normal_.get() : nullptr;
-    if (sizing && sizing->valid()) {
-        button->setContentSize(
-            Size(static_cast<float>(sizing->width), static_cast<float>(sizing->height)));
+    // The size comes from the normal picture. Without one the pressed picture stands in, and
+    // without either the stand-in square does, so the button can still be seen and pressed.
+    if (!(button->normal_ && button->normal_->valid())) {
+        button->normal_ =
+            button->pressed_ && button->pressed_->valid() ? button->pressed_ : nullptr;
+    }
+    if (button->normal_) {
+        button->setContentSize(Size(static_cast<float>(button->normal_->width),
+                                    static_cast<float>(button->normal_->height)));
+    } else {
+        button->normal_ = missingPicture();
+        button->setContentSize(Size(kMissingPictureSide, kMissingPictureSide));
     }
     return button;
 }

@@ -18,6 +18,8 @@ class ImageButton : public Node {
   public:
     using Callback = std::function<void(ImageButton* sender)>;
 
+    // Sized by the normal picture; a missing one is logged by name and the pressed picture, or
+    // else the stand-in of missing_picture.h, takes its place, so the button stays pressable.
     static std::unique_ptr<ImageButton> create(const std::string& normalFile,
                                                const std::string& pressedFile, Callback callback);
     ImageButton();

@@ -5,8 +5,10 @@
 #include <fstream>
 
 #include "engine/base/file_utils.h"
+#include "engine/node/missing_picture.h"
 #include "engine/node/sprite.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/image_button.h"
 #include "tree_test_support.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -73,17 +75,18 @@ TEST_F(SpriteFiles, SetTextureKeepsPlacementAndTakesTheNewSize) {
     EXPECT_EQ(sprite->boundingBox(), Rect(37, 50, 6, 18));
 }
 
-TEST_F(SpriteFiles, MissingAndBrokenPicturesGiveEmptySpritesLoggedOnceByName) {
+TEST_F(SpriteFiles, MissingAndBrokenPicturesShowTheStandInLoggedOnceByName) {
+    const Size standIn(kMissingPictureSide, kMissingPictureSide);
     for (int i = 0; i < 3; ++i) {
         auto missing = Sprite::create("nowhere.png");
-        EXPECT_EQ(missing->contentSize(), Size());
+        EXPECT_EQ(missing->contentSize(), standIn);
         EXPECT_EQ(missing->file(), "nowhere.png");
         auto broken = Sprite::create("broken.png");
-        EXPECT_EQ(broken->texture(), nullptr);
+        EXPECT_EQ(broken->texture(), missingPicture().get());
         DrawList list;
         missing->visit(list, AffineTransform::identity(), 1);
         broken->visit(list, AffineTransform::identity(), 1);
-        EXPECT_EQ(list.quadCount(), 0u);
+        EXPECT_EQ(list.quadCount(), 2u) << "both stand-ins are seen";
     }
     EXPECT_EQ(log_.countContaining("nowhere.png"), 1);
     EXPECT_EQ(log_.countContaining("broken.png"), 1);
@@ -91,12 +94,37 @@ TEST_F(SpriteFiles, MissingAndBrokenPicturesGiveEmptySpritesLoggedOnceByName) {
         EXPECT_EQ(r.tag, "engine");
         EXPECT_EQ(r.priority, LogPriority::Warning);
     }
-    // A picture that turned bad after a good one leaves the sprite without size, in place.
+    // A picture that turned bad after a good one leaves the stand-in, in place.
     auto sprite = Sprite::create("wide.png");
     sprite->setPosition(5, 5);
     sprite->setTexture("nowhere.png");
-    EXPECT_EQ(sprite->contentSize(), Size());
+    EXPECT_EQ(sprite->contentSize(), standIn);
     EXPECT_EQ(sprite->position(), Vec2(5, 5));
+    // No name at all is no picture, not a missing one.
+    EXPECT_EQ(Sprite::create("")->contentSize(), Size());
+}
+
+TEST_F(SpriteFiles, AButtonWithoutItsPictureIsStillSeenAndPressable) {
+    struct Case {
+        const char* normal;
+        const char* pressed;
+        Size size;
+    };
+    const Case cases[] = {
+        {"nowhere.png", "tall.png", Size(3, 9)},  // the pressed picture stands in
+        {"nowhere.png", "broken.png", Size(kMissingPictureSide, kMissingPictureSide)},
+        {"wide.png", "nowhere.png", Size(6, 2)},
+    };
+    for (const Case& c : cases) {
+        auto button = ImageButton::create(c.normal, c.pressed, nullptr);
+        EXPECT_EQ(button->contentSize(), c.size) << c.normal << " / " << c.pressed;
+        for (bool pressed : {false, true}) {
+            button->setHighlighted(pressed);
+            DrawList list;
+            button->visit(list, AffineTransform::identity(), 1);
+            EXPECT_EQ(list.quadCount(), 1u) << c.normal << " / " << c.pressed;
+        }
+    }
 }
 
 TEST_F(SpriteFiles, AnotherAssetFolderIsNotServedFromTheOldCache) {
