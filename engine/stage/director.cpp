@@ -20,6 +20,25 @@ namespace {
 Director* g_current = nullptr;
 // Float frame times summed in ticks; this much short of a tick still counts as one.
 constexpr double kTickSlack = 1e-6;
+
+bool sameVertex(const Vertex& a, const Vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+}
+
+bool sameBatch(const DrawBatch& a, const DrawBatch& b) {
+    if (a.kind != b.kind || a.firstVertex != b.firstVertex) return false;
+    if (a.kind == DrawBatch::Kind::Quads)
+        return a.texture == b.texture && a.blend == b.blend && a.quadCount == b.quadCount;
+    return a.clip == b.clip;
+}
+
+// Two lists draw the same pixels when every quad, clip and picture is the same, in order.
+bool sameDrawing(const DrawList& a, const DrawList& b) {
+    return std::equal(a.vertices().begin(), a.vertices().end(), b.vertices().begin(),
+                      b.vertices().end(), sameVertex) &&
+           std::equal(a.batches().begin(), a.batches().end(), b.batches().begin(),
+                      b.batches().end(), sameBatch);
+}
 }  // namespace
 
 const char* transitionName(Transition t) {
@@ -55,6 +74,27 @@ struct Director::Impl {
 
     std::function<void(const SceneChange&)> observer;
     std::vector<std::pair<CaptureCallback, std::string>> captures;
+
+    DrawPolicy drawPolicy = DrawPolicy::EveryFrame;
+    DrawList building;  // this frame's list; kept to reuse its storage
+    DrawList shown;     // the last list drawn (WhenChanged compares against it)
+    bool haveShown = false;
+    bool redraw = false;
+    std::uint64_t framesDrawn = 0, framesSkipped = 0;
+
+    // Whether this frame, whose list is in `building`, is drawn.
+    bool wantsDraw() const {
+        if (!captures.empty() || redraw) return true;
+        switch (drawPolicy) {
+            case DrawPolicy::EveryFrame:
+                return true;
+            case DrawPolicy::CapturesOnly:
+                return false;
+            case DrawPolicy::WhenChanged:
+                return !haveShown || !sameDrawing(building, shown);
+        }
+        return true;
+    }
 
     Director* previous = nullptr;
     double carried = 0;
@@ -173,8 +213,8 @@ void Director::setSceneObserver(std::function<void(const SceneChange&)> observer
 // --- loop
 // -----------------------------------------------------------------------------------------
 
-void Director::mainLoop(float elapsedSeconds) {
-    if (!impl_->animating) return;
+bool Director::mainLoop(float elapsedSeconds) {
+    if (!impl_->animating) return false;
     const float dt =
         std::isfinite(elapsedSeconds) ? std::clamp(elapsedSeconds, 0.0f, kMaxFrameSeconds) : 0.0f;
     impl_->carried += dt;
@@ -188,12 +228,26 @@ void Director::mainLoop(float elapsedSeconds) {
 
     bool drawn = false;
     if (impl_->renderer) {
-        DrawList list;
-        buildFrame(list);
-        impl_->renderer->drawFrame(list, winSize());
-        drawn = true;
+        Impl& state = *impl_;
+        // Scripted runs skip even building the list: nothing would look at it.
+        const bool needsList =
+            state.drawPolicy != DrawPolicy::CapturesOnly || !state.captures.empty() || state.redraw;
+        if (needsList) {
+            state.building.clear();
+            buildFrame(state.building);
+        }
+        if (needsList && state.wantsDraw()) {
+            state.renderer->drawFrame(state.building, winSize());
+            std::swap(state.building, state.shown);
+            state.haveShown = true;
+            state.redraw = false;
+            drawn = true;
+            ++state.framesDrawn;
+        } else {
+            ++state.framesSkipped;
+        }
     }
-    if (impl_->captures.empty()) return;
+    if (impl_->captures.empty()) return drawn;
     auto captures = std::move(impl_->captures);
     impl_->captures.clear();
     CallbackScope scope;
@@ -201,7 +255,14 @@ void Director::mainLoop(float elapsedSeconds) {
         const bool ok = drawn && impl_->renderer->captureLastFrame(path);
         if (callback) callback(ok, path);
     }
+    return drawn;
 }
+
+void Director::setDrawPolicy(DrawPolicy policy) { impl_->drawPolicy = policy; }
+DrawPolicy Director::drawPolicy() const { return impl_->drawPolicy; }
+void Director::setNeedsRedraw() { impl_->redraw = true; }
+std::uint64_t Director::framesDrawn() const { return impl_->framesDrawn; }
+std::uint64_t Director::framesSkipped() const { return impl_->framesSkipped; }
 
 void Director::tick(int n) {
     for (int i = 0; i < n; ++i) {
@@ -272,7 +333,11 @@ AudioPlayer& Director::audio() { return impl_->audio ? *impl_->audio : impl_->si
 HostBridge& Director::hostBridge() { return impl_->bridge ? *impl_->bridge : impl_->emptyBridge; }
 void Director::setAudio(AudioPlayer* audio) { impl_->audio = audio; }
 void Director::setHostBridge(HostBridge* bridge) { impl_->bridge = bridge; }
-void Director::setRenderer(Renderer* renderer) { impl_->renderer = renderer; }
+void Director::setRenderer(Renderer* renderer) {
+    // A new renderer has shown nothing yet.
+    if (renderer != impl_->renderer) impl_->haveShown = false;
+    impl_->renderer = renderer;
+}
 Renderer* Director::renderer() const { return impl_->renderer; }
 
 Director& director() { return *Director::current(); }

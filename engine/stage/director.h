@@ -13,6 +13,7 @@
 // the engine.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,14 @@ class Renderer;
 class DrawList;
 
 enum class Transition { None, SlideInFromTop, SlideInFromBottom };
+
+// When the main loop draws. A frame that is not drawn leaves what was shown on the screen.
+enum class DrawPolicy {
+    EveryFrame,    // every frame, changed or not (tests reading the renderer after each frame)
+    WhenChanged,   // only when the frame's drawing differs from the last one drawn, a capture
+                   // waits or the host asked for a redraw (window hosts: idle frames cost nothing)
+    CapturesOnly,  // only frames a capture waits for (scripted runs: nobody sees the others)
+};
 const char* transitionName(Transition t);  // "none", "from-top", "from-bottom"
 
 struct SceneChange {
@@ -71,8 +80,18 @@ class Director {
     // --- loop ---
     // The host calls this once per displayed frame with the real elapsed seconds. The time is
     // clamped to kMaxFrameSeconds and run as whole kTickSeconds ticks (the remainder carries over);
-    // then, if a renderer is set, the frame is drawn once and pending captures are served.
-    void mainLoop(float elapsedSeconds);
+    // then, if a renderer is set and the draw policy wants it, the frame is drawn once, and pending
+    // captures are served. True when a frame was drawn: only then has the host something new to
+    // present.
+    bool mainLoop(float elapsedSeconds);
+    void setDrawPolicy(DrawPolicy policy);
+    DrawPolicy drawPolicy() const;
+    // The next frame is drawn whatever the policy says (the target was resized, uncovered or
+    // lost its contents). Cleared once a frame is drawn.
+    void setNeedsRedraw();
+    // Frames drawn by mainLoop and frames it left undrawn since the director was made.
+    std::uint64_t framesDrawn() const;
+    std::uint64_t framesSkipped() const;
     // Runs exactly n ticks without drawing (tests).
     void tick(int n = 1);
     // Draws the current frame into a draw list (both scenes during a slide).

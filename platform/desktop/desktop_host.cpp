@@ -3,10 +3,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/app/application.h"
@@ -19,6 +21,7 @@
 #include "platform/desktop/desktop_host_bridge.h"
 #include "platform/desktop/desktop_log.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/sdl_mixer_audio_player.h"
 #include "platform/desktop/sdl_window.h"
 
@@ -27,6 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+using Clock = std::chrono::steady_clock;
 
 std::string withSeparator(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -99,6 +103,7 @@ struct DesktopHost::Loop {
         background = false;
         DESKTOP_LOG("window back: the game comes to the foreground");
         app.applicationWillEnterForeground();
+        director.setNeedsRedraw();
     }
 
     void handle(const SDL_Event& event) {
@@ -129,6 +134,11 @@ struct DesktopHost::Loop {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         window.updateDrawableSize();
+                        director.setNeedsRedraw();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        // Uncovered: what the window showed may be gone.
+                        director.setNeedsRedraw();
                         break;
                     default:
                         break;
@@ -157,6 +167,38 @@ struct DesktopHost::Loop {
         }
     }
 };
+
+// The frame loop: events, a frame of the game, and a present only when the frame changed; kept
+// to about 60 frames a second by deadlines, since a virtual display has no vsync to wait on.
+void DesktopHost::runFrames(Loop& loop) {
+    engine::Director& director = loop.director;
+    // A still screen is not drawn again: the window keeps showing the last frame.
+    director.setDrawPolicy(engine::DrawPolicy::WhenChanged);
+    const auto now = [] {
+        return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    };
+    FramePacer pacer(kFrameSeconds);
+    double last = now();
+    pacer.restart(last);
+    while (!loop.quit && !director.isEndRequested()) {
+        SDL_Event event;
+        if (loop.background) {
+            if (SDL_WaitEventTimeout(&event, 100) == 1) loop.handle(event);
+            if (!loop.background) pacer.restart(now());
+        }
+        while (SDL_PollEvent(&event) == 1) loop.handle(event);
+
+        const double start = now();
+        const auto elapsed = static_cast<float>(start - last);
+        last = start;
+        const bool drawn = director.mainLoop(elapsed);
+        if (drawn && !loop.background) window_->present();
+
+        if (loop.background) continue;
+        const double wait = pacer.waitAfterFrame(now());
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+}
 
 DesktopHost::DesktopHost(DesktopHostSetup setup) : setup_(std::move(setup)) {}
 
@@ -224,23 +266,7 @@ int DesktopHost::run() {
     director.setRenderer(&window_->renderer());
 
     Loop loop{director, *app, *window_};
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!loop.quit && !director.isEndRequested()) {
-        SDL_Event event;
-        if (loop.background && SDL_WaitEventTimeout(&event, 100) == 1) loop.handle(event);
-        while (SDL_PollEvent(&event) == 1) loop.handle(event);
-
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const auto elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
-        last = now;
-        director.mainLoop(elapsed);
-        if (director.isAnimating() && !loop.background) window_->present();
-
-        // Without vsync (a virtual display) keep to about 60 frames a second.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
-    }
+    runFrames(loop);
     director.setRenderer(nullptr);
     return 0;
 }

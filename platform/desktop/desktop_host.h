@@ -37,6 +37,7 @@ class DesktopHost {
 
   private:
     struct Loop;
+    void runFrames(Loop& loop);
     DesktopHostSetup setup_;
     std::unique_ptr<SdlWindow> window_;
 };

@@ -21,8 +21,10 @@ void requestContext(const engine::GLContextAttrs& attrs) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+    // The game asks for depth 24 and stencil 8, but it draws flat quads in order and clips with
+    // the scissor: a depth or stencil buffer would only cost memory and a clear every frame.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
@@ -76,16 +78,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, engine::Siz
                          static_cast<int>(shown.width), static_cast<int>(shown.height), flags);
     if (self->window_ != nullptr) self->context_ = SDL_GL_CreateContext(self->window_);
     if (self->context_ == nullptr) {
-        // Some displays (a 24-bit X server) have no visual with alpha or stencil: the game draws
-        // opaque 2D, so it can do without them.
-        DESKTOP_LOG(
-            "Window: no GLES2 context with RGBA%d%d%d%d depth %d stencil %d (%s); "
-            "trying without alpha, depth and stencil",
-            attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits, attrs.depthBits,
-            attrs.stencilBits, SDL_GetError());
+        // Some displays (a 24-bit X server) have no visual with alpha: the game draws opaque 2D,
+        // so it can do without.
+        DESKTOP_LOG("Window: no GLES2 context with RGBA%d%d%d%d (%s); trying without alpha",
+                    attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits,
+                    SDL_GetError());
         if (self->window_ != nullptr) SDL_DestroyWindow(self->window_);
         engine::GLContextAttrs plain = attrs;
-        plain.alphaBits = plain.depthBits = plain.stencilBits = 0;
+        plain.alphaBits = 0;
         requestContext(plain);
         self->window_ =
             SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

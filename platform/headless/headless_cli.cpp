@@ -241,6 +241,7 @@ int runHeadless(int argc, char** argv) {
     hostOptions.assetRoot = options.assets;
     hostOptions.writablePath = options.writable;
     hostOptions.renderer = renderer.get();
+    hostOptions.drawPolicy = engine::DrawPolicy::CapturesOnly;
     int status = 0;
     {
         HeadlessHost host(hostOptions);

@@ -72,6 +72,7 @@ HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
     director_->setAudio(&audio_);
     director_->setHostBridge(&bridge_);
     director_->setRenderer(options_.renderer ? options_.renderer : recording_.get());
+    director_->setDrawPolicy(options_.drawPolicy);
 
     bridge_.setClassName(options_.hostClassName);
     bridge_.setMissingMethods(options_.missingHostMethods);

@@ -49,7 +49,10 @@ struct HostOptions {
                                     // the host bridge answers to every class name
     std::set<std::string> missingHostMethods;  // host methods whose lookup fails
     engine::Renderer* renderer = nullptr;  // not owned; nullptr: a recording renderer (no pixels)
-    bool echoLog = false;                  // also print each log line to stderr
+    // Which frames reach the renderer: every one (tests that read the last frame), or only those
+    // a capture waits for (scripted runs, where nobody looks at the others).
+    engine::DrawPolicy drawPolicy = engine::DrawPolicy::EveryFrame;
+    bool echoLog = false;  // also print each log line to stderr
 };
 
 class HeadlessHost {

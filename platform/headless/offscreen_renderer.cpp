@@ -39,6 +39,9 @@ OffscreenRenderer::~OffscreenRenderer() {
 void OffscreenRenderer::drawFrame(const engine::DrawList& list, engine::Size designSize) {
     if (!context_->makeCurrent()) return;
     renderer_->drawFrame(list, designSize);
+    // With no swap nothing else ends the frame: llvmpipe would keep queueing every frame's work
+    // (about 0.1 MB each) until a read-back, so the host grows as long as it draws.
+    renderer_->finish();
 }
 
 bool OffscreenRenderer::captureLastFrame(const std::string& path) {

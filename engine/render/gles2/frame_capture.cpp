@@ -51,6 +51,9 @@ bool writeOpaquePng(const std::string& path, int width, int height,
     // Dropping alpha makes the picture opaque whatever the frame's alpha channel held.
     std::vector<std::uint8_t> rgb(pixels * 3);
     for (std::size_t i = 0; i < pixels; ++i) std::memcpy(&rgb[i * 3], &rgbaTopRowFirst[i * 4], 3);
+    // The game's pictures are flat colour: unfiltered rows compress smaller than stb's per-row
+    // best filter, and skipping its five trial encodings of every row halves the time a shot takes.
+    stbi_write_force_png_filter = 0;
     std::vector<std::uint8_t> png;
     if (stbi_write_png_to_func(appendBytes, &png, width, height, 3, rgb.data(), width * 3) == 0) {
         return false;

@@ -72,8 +72,8 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
         logEngineWarning("EGL: OpenGL ES is not offered (error 0x%x)", eglGetError());
         return nullptr;
     }
-    // Without EGL_PBUFFER_BIT the surfaceless platform matches no config at all. Depth and stencil
-    // live in the framebuffer object, not in the config.
+    // Without EGL_PBUFFER_BIT the surfaceless platform matches no config at all. The frame itself
+    // is a framebuffer object, so the config needs no depth or stencil either.
     const EGLint configAttributes[] = {
         EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
         EGL_RED_SIZE,     attrs.redBits,   EGL_GREEN_SIZE,      attrs.greenBits,
@@ -94,7 +94,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
     }
     context->context_ = egl;
     if (!context->makeCurrent()) return nullptr;
-    if (!context->makeFramebuffer(attrs)) return nullptr;
+    if (!context->makeFramebuffer()) return nullptr;
     return context;
 }
 
@@ -102,10 +102,6 @@ OffscreenContext::~OffscreenContext() {
     if (display_ == nullptr) return;
     if (context_ != nullptr) {
         if (eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_)) {
-            const GLuint renderbuffers[] = {depthStencil_, depthOnly_};
-            for (GLuint name : renderbuffers) {
-                if (name != 0) glDeleteRenderbuffers(1, &name);
-            }
             if (colorTexture_ != 0) glDeleteTextures(1, &colorTexture_);
             if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
         }
@@ -129,7 +125,7 @@ const char* OffscreenContext::rendererName() const {
     return name != nullptr ? reinterpret_cast<const char*>(name) : "unknown";
 }
 
-bool OffscreenContext::makeFramebuffer(const GLContextAttrs& attrs) {
+bool OffscreenContext::makeFramebuffer() {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     // A texture rather than a renderbuffer: RGBA8 renderbuffers are an extension in GLES2.
@@ -140,23 +136,9 @@ bool OffscreenContext::makeFramebuffer(const GLContextAttrs& attrs) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
 
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    const bool wantDepth = attrs.depthBits > 0, wantStencil = attrs.stencilBits > 0;
-    if ((wantDepth || wantStencil) && hasExtension(extensions, "GL_OES_packed_depth_stencil")) {
-        glGenRenderbuffers(1, &depthStencil_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width_, height_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                  depthStencil_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  depthStencil_);
-    } else if (wantDepth) {
-        // Core GLES2 only promises 16-bit depth; the game draws in 2D and never reads it.
-        glGenRenderbuffers(1, &depthOnly_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthOnly_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width_, height_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthOnly_);
-    }
+    // The attributes' depth and stencil bits get no buffer: the renderer draws flat quads in
+    // order and clips with the scissor, so 3 MB of depth and stencil at 768x1024 would only be
+    // cleared every frame and never read.
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         logEngineWarning("GLES2: the offscreen framebuffer is incomplete (status 0x%x)", status);

@@ -1,9 +1,10 @@
 // OffscreenContext: a GLES2 context with no display (EGL surfaceless, Mesa) rendering into a
 // framebuffer object, for headless pictures and pixel tests.
 //
-// The framebuffer has RGBA8 colour and, as the application's context attributes ask, depth 24 and
-// stencil 8 where the driver offers them. Several contexts may live at once; each must be made
-// current before GL calls meant for it. The EGL display they share stays open for the process.
+// The framebuffer has RGBA8 colour and nothing else: the application's context attributes still
+// say depth 24 and stencil 8, but nothing the renderer draws uses either. Several contexts may live
+// at once; each must be made current before GL calls meant for it. The EGL display they share stays
+// open for the process.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -38,14 +39,12 @@ class OffscreenContext {
 
   private:
     OffscreenContext() = default;
-    bool makeFramebuffer(const GLContextAttrs& attrs);
+    bool makeFramebuffer();
 
     void* display_ = nullptr;
     void* context_ = nullptr;
     GLuint framebuffer_ = 0;
     GLuint colorTexture_ = 0;
-    GLuint depthStencil_ = 0;
-    GLuint depthOnly_ = 0;
     int width_ = 0, height_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // Pictures through the offscreen GLES2 renderer: the design area stretched over the device frame,
 // and a captured file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -14,6 +15,14 @@
 namespace {
 
 using headless::OffscreenRenderer;
+
+// This process's resident memory in bytes (Linux).
+long residentBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
 
 // The pixel at (x, y) counted from the top-left corner of the frame, RGBA.
 std::array<int, 4> pixel(const std::vector<std::uint8_t>& rgba, int width, int x, int y) {
@@ -65,6 +74,22 @@ TEST(HeadlessPixels, CaptureWritesAnOpaquePngOfTheFrame) {
 
     EXPECT_FALSE(host.capture(host.writablePath() + "no/such/folder/x.png", &why));
     EXPECT_NE(why.find("does not exist"), std::string::npos) << why;
+}
+
+TEST(HeadlessPixels, DrawingEveryFrameForTenThousandFramesKeepsMemoryFlat) {
+    // Frames that are drawn but never finished (no swap offscreen) used to pile up inside the
+    // driver, about 0.1 MB each at full size.
+    std::string why;
+    auto renderer = OffscreenRenderer::create({96, 128}, &why);
+    if (!renderer) GTEST_SKIP() << "no offscreen GL here: " << why;
+    headless::HeadlessHost host({.frame = {96, 128}, .renderer = renderer.get()});
+    host.runScene(fake::FakeScreen::createScene());
+    host.frames(200);
+    const long before = residentBytes();
+    host.frames(10000);
+    const long grown = residentBytes() - before;
+    EXPECT_EQ(host.director().framesDrawn(), 10200u);
+    EXPECT_LT(grown, 8L << 20) << "grew " << grown / 1024 << " KB over 10,000 frames";
 }
 
 }  // namespace

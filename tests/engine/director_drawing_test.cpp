@@ -1,0 +1,112 @@
+// Which frames the director draws: a still screen is not drawn again, scripted runs draw only
+// the frames a capture waits for, and a host can always ask for one more.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/actions/action.h"
+#include "engine/node/scene.h"
+#include "engine/node/sprite.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/stage/director.h"
+#include "engine/stage/event_dispatcher.h"
+#include "tree_test_support.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class DrawPolicyTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tree_test::addPicture("policy_a.png", 10, 10);
+        tree_test::addPicture("policy_b.png", 10, 10);
+        auto scene = Scene::create();
+        sprite_ = scene->addChild(Sprite::create("policy_a.png"));
+        sprite_->setPosition(100, 100);
+        director_.runWithScene(std::move(scene));
+        director_.setRenderer(&renderer_);
+    }
+    // Runs `frames` frames; how many of them were drawn, checked against what mainLoop said.
+    int drawn(int frames = 1) {
+        const int before = renderer_.framesDrawn();
+        int said = 0;
+        for (int i = 0; i < frames; ++i) said += director_.mainLoop(kFrame) ? 1 : 0;
+        EXPECT_EQ(renderer_.framesDrawn() - before, said);
+        return said;
+    }
+
+    Director director_;
+    RecordingRenderer renderer_;
+    Sprite* sprite_ = nullptr;
+};
+
+TEST_F(DrawPolicyTest, WhenChangedDrawsOnlyFramesThatLookDifferent) {
+    director_.setDrawPolicy(DrawPolicy::WhenChanged);
+    EXPECT_EQ(drawn(), 1);   // nothing shown yet
+    EXPECT_EQ(drawn(5), 0);  // still
+
+    sprite_->runAction(moveTo(0.25f, {200, 100}));  // 15 ticks of movement
+    EXPECT_EQ(drawn(20), 15);
+    EXPECT_FLOAT_EQ(renderer_.lastFrame().vertices()[0].x, 195);  // the last frame is the end
+
+    // Work that changes nothing on the screen costs no frame: a delay, a timer, a touch.
+    sprite_->runAction(delay(0.2f));
+    int fired = 0;
+    sprite_->scheduleOnce([&](float) { ++fired; }, 0.1f, "quiet");
+    director_.eventDispatcher().touchesBegan({Touch{0, {5, 5}}});
+    director_.eventDispatcher().touchesEnded({Touch{0, {5, 5}}});
+    EXPECT_EQ(drawn(20), 0);
+    EXPECT_EQ(fired, 1);
+
+    // A timer that changes something shows once; so does another picture of the same size.
+    sprite_->scheduleOnce([this](float) { sprite_->setOpacity(128); }, 0.05f, "fade");
+    EXPECT_EQ(drawn(10), 1);
+    sprite_->setTexture("policy_b.png");
+    EXPECT_EQ(drawn(3), 1);
+    sprite_->setVisible(false);
+    EXPECT_EQ(drawn(3), 1);
+    EXPECT_EQ(renderer_.lastFrame().quadCount(), 0u);
+
+    // The host's redraw (a resize, an uncovered window) and a capture each force one frame.
+    director_.setNeedsRedraw();
+    EXPECT_EQ(drawn(3), 1);
+    director_.captureScreen({}, "x.png");
+    EXPECT_EQ(drawn(3), 1);
+    // A renderer put in has shown nothing yet.
+    RecordingRenderer other;
+    director_.setRenderer(&other);
+    EXPECT_TRUE(director_.mainLoop(kFrame));
+    EXPECT_FALSE(director_.mainLoop(kFrame));
+}
+
+TEST_F(DrawPolicyTest, CapturesOnlyDrawsJustTheFramesACaptureWaitsFor) {
+    director_.setDrawPolicy(DrawPolicy::CapturesOnly);
+    sprite_->runAction(moveTo(1.0f, {400, 100}));
+    EXPECT_EQ(drawn(30), 0);
+    EXPECT_EQ(director_.framesSkipped(), 30u);
+
+    std::vector<bool> results;
+    director_.captureScreen([&](bool ok, const std::string&) { results.push_back(ok); }, "a.png");
+    EXPECT_EQ(drawn(), 1);
+    ASSERT_EQ(results.size(), 1u);  // served, and failed: a recording renderer has no pixels
+    EXPECT_FALSE(results[0]);
+    EXPECT_NEAR(renderer_.lastFrame().vertices()[0].x, 250, 0.01);  // that moment: 31 ticks in
+
+    // A capture the game asks for inside a tick (a share button's timer) gets its frame too.
+    sprite_->scheduleOnce(
+        [&](float) {
+            director_.captureScreen([&](bool ok, const std::string&) { results.push_back(ok); },
+                                    "b.png");
+        },
+        0.1f, "share");
+    EXPECT_EQ(drawn(10), 1);
+    EXPECT_EQ(results.size(), 2u);
+    EXPECT_EQ(director_.framesDrawn(), 2u);
+}
+
+}  // namespace
