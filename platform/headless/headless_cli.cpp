@@ -127,8 +127,9 @@ std::optional<std::string> writeDump(HeadlessHost& host, const std::string& path
     return std::nullopt;
 }
 
-// Plays the commands; returns 0, or 1 when a picture or a dump could not be written.
-int play(const Script& script, HeadlessHost& host, const std::string& noPictures) {
+}  // namespace
+
+int playScript(const Script& script, HeadlessHost& host, const std::string& noPictures) {
     using Op = ScriptCommand::Op;
     int status = 0;
     for (const auto& command : script.commands) {
@@ -185,7 +186,6 @@ int play(const Script& script, HeadlessHost& host, const std::string& noPictures
     return status;
 }
 
-}  // namespace
 }  // namespace headless
 
 int runHeadless(int argc, char** argv) {
@@ -252,7 +252,7 @@ int runHeadless(int argc, char** argv) {
             std::fprintf(stderr, "belvia --headless: the game did not start\n");
             status = 1;
         } else {
-            status = play(script, host, renderer ? std::string() : noPictures);
+            status = playScript(script, host, renderer ? std::string() : noPictures);
         }
         host.setEventListener(nullptr);
     }

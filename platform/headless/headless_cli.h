@@ -13,5 +13,17 @@
 // the rest of the script still runs). Link `belvia_headless_cli`.
 #pragma once
 
+#include <string>
+
+namespace headless {
+struct Script;
+class HeadlessHost;
+
+// Plays a checked script's commands against a booted host (what runHeadless does after start-up;
+// benchmarks replay the project's scripts with it). `noPictures`, when not empty, is why shots
+// fail. Returns 0, or 1 when a picture or a dump could not be written (said on stderr).
+int playScript(const Script& script, HeadlessHost& host, const std::string& noPictures);
+}  // namespace headless
+
 // argv may include "--headless" itself; it is skipped.
 int runHeadless(int argc, char** argv);

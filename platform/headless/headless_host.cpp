@@ -196,8 +196,9 @@ void HeadlessHost::frames(int count) {
         if (!director_->isAnimating() || director_->isEndRequested()) return;
         inFrame_ = true;
         frameStart_ = director_->gameTime();
-        director_->mainLoop(engine::Director::kTickSeconds);
+        const bool drawn = director_->mainLoop(engine::Director::kTickSeconds);
         inFrame_ = false;
+        if (frameListener_) frameListener_(drawn);
     }
 }
 

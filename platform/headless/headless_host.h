@@ -103,6 +103,10 @@ class HeadlessHost {
     // Everything recorded since the start (or clearEvents), in order.
     const std::vector<HostEvent>& events() const { return events_; }
     void clearEvents();
+    // Runs after each frame the host steps, with whether it was drawn (benchmarks time frames).
+    void setFrameListener(std::function<void(bool drawn)> listener) {
+        frameListener_ = std::move(listener);
+    }
     // Runs for each event as it is recorded (traces written while the game runs).
     void setEventListener(std::function<void(const HostEvent&)> listener) {
         listener_ = std::move(listener);
@@ -191,6 +195,7 @@ class HeadlessHost {
     double frameStart_ = 0;  // game time when that frame began
     engine::LogSink previousSink_;
     std::function<void(const HostEvent&)> listener_;
+    std::function<void(bool)> frameListener_;
 };
 
 // The asset folder this build's assets are generated into.

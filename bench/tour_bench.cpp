@@ -1,0 +1,226 @@
+// The tour benchmark: plays a script (the menu tour by default) headless with the real GLES2
+// renderer, drawing the frames the desktop would draw, and reports the worst frame around every
+// scene change: the main thread's CPU time and the wall time of each frame, from the button press
+// that asks for the change (its 0.4 s delay) to the end of the slide. With several rounds it also
+// reports the process's resident memory after each, to show it stays flat.
+//
+//     belvia_tour_bench [--rounds N] [--frame WxH] [--script FILE] [--assets DIR] [--every-frame]
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_cli.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/offscreen_renderer.h"
+#include "platform/headless/script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+    int rounds = 1;
+    engine::Size frame{768, 1024};
+    std::string script = BELVIA_SOURCE_DIR "/tools/scripts/tour.txt";
+    std::string assets;
+    bool everyFrame = false;
+};
+
+struct Frame {
+    double cpuMs = 0, wallMs = 0;
+    bool drawn = false;
+};
+
+struct Change {
+    std::size_t frame = 0;  // the frame during which the new scene came in
+    std::string from, to, transition;
+    float duration = 0;
+};
+
+struct Worst {
+    double cpuMs = 0, wallMs = 0;
+};
+
+double seconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+long residentKb() {
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (flag == "--rounds" && hasValue) {
+            options.rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (flag == "--frame" && hasValue) {
+            int w = 0, h = 0;
+            if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 1 || h < 1) return false;
+            options.frame = {static_cast<float>(w), static_cast<float>(h)};
+        } else if (flag == "--script" && hasValue) {
+            options.script = argv[++i];
+        } else if (flag == "--assets" && hasValue) {
+            options.assets = argv[++i];
+        } else if (flag == "--every-frame") {
+            options.everyFrame = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One play of the script: every frame's cost and every scene change.
+struct Round {
+    std::vector<Frame> frames;
+    std::vector<Change> changes;
+};
+
+bool playRound(const Options& options, const headless::Script& script,
+               headless::OffscreenRenderer& renderer, Round& round) {
+    headless::HostOptions hostOptions;
+    hostOptions.frame = options.frame;
+    hostOptions.assetRoot = options.assets;
+    hostOptions.renderer = &renderer;
+    hostOptions.drawPolicy =
+        options.everyFrame ? engine::DrawPolicy::EveryFrame : engine::DrawPolicy::WhenChanged;
+    headless::HeadlessHost host(hostOptions);
+    std::string current = "start";
+    host.setEventListener([&](const headless::HostEvent& event) {
+        if (event.kind != headless::HostEvent::Kind::Scene) return;
+        round.changes.push_back({round.frames.size(), current, event.scene.screen,
+                                 engine::transitionName(event.scene.transition),
+                                 event.scene.duration});
+        current = event.scene.screen;
+    });
+    double cpu = seconds(CLOCK_THREAD_CPUTIME_ID), wall = seconds(CLOCK_MONOTONIC);
+    host.setFrameListener([&](bool drawn) {
+        const double nowCpu = seconds(CLOCK_THREAD_CPUTIME_ID), nowWall = seconds(CLOCK_MONOTONIC);
+        round.frames.push_back({(nowCpu - cpu) * 1e3, (nowWall - wall) * 1e3, drawn});
+        cpu = nowCpu;
+        wall = nowWall;
+    });
+    if (!host.bootGame()) {
+        std::fprintf(stderr, "tour_bench: the game did not start\n");
+        return false;
+    }
+    // Start-up belongs to the first frame; the script's frames are what is measured.
+    headless::playScript(script, host, {});
+    host.setEventListener(nullptr);
+    host.setFrameListener(nullptr);
+    return true;
+}
+
+// The worst frame from the press that asks for a change (0.4 s before it) to the end of its slide.
+Worst worstAround(const Round& round, const Change& change) {
+    const std::size_t before = 30;
+    const std::size_t first = change.frame > before ? change.frame - before : 0;
+    const auto slide = static_cast<std::size_t>(std::ceil(change.duration * 60.0f));
+    const std::size_t last = std::min(round.frames.size(), change.frame + slide + 10);
+    Worst worst;
+    for (std::size_t i = first; i < last; ++i) {
+        worst.cpuMs = std::max(worst.cpuMs, round.frames[i].cpuMs);
+        worst.wallMs = std::max(worst.wallMs, round.frames[i].wallMs);
+    }
+    return worst;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "usage: belvia_tour_bench [--rounds N] [--frame WxH] [--script FILE] "
+                     "[--assets DIR] [--every-frame]\n");
+        return 2;
+    }
+    std::ifstream in(options.script);
+    const headless::Script script = headless::parseScript(in);
+    if (!in.is_open() || !script.ok()) {
+        std::fprintf(stderr, "tour_bench: cannot use the script %s %s\n", options.script.c_str(),
+                     script.error.c_str());
+        return 2;
+    }
+    std::string why;
+    auto renderer = headless::OffscreenRenderer::create(options.frame, &why);
+    if (!renderer) {
+        std::fprintf(stderr, "tour_bench: no offscreen GL: %s\n", why.c_str());
+        return 1;
+    }
+    // The script's shots land in a folder of our own.
+    std::string folder = (fs::temp_directory_path() / "belvia-tour-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return 1;
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+
+    std::vector<Round> rounds;
+    std::vector<long> memory;
+    for (int r = 0; r < options.rounds; ++r) {
+        Round round;
+        if (!playRound(options, script, *renderer, round)) return 1;
+        memory.push_back(residentKb());
+        rounds.push_back(std::move(round));
+    }
+    fs::current_path(previous);
+    fs::remove_all(folder);
+
+    const Round& first = rounds.front();
+    std::printf("%s at %dx%d, %d round%s, %s; worst frame around each scene change\n",
+                fs::path(options.script).filename().c_str(), static_cast<int>(options.frame.width),
+                static_cast<int>(options.frame.height), options.rounds,
+                options.rounds == 1 ? "" : "s",
+                options.everyFrame ? "every frame drawn" : "changed frames drawn");
+    std::printf("%-36s %-12s %12s %12s %12s\n", "scene change", "slide", "CPU ms max", "CPU ms med",
+                "wall ms max");
+    double tourWorst = 0;
+    for (std::size_t c = 1; c < first.changes.size(); ++c) {
+        std::vector<double> cpu;
+        Worst worst;
+        for (const Round& round : rounds) {
+            if (c >= round.changes.size()) continue;
+            const Worst w = worstAround(round, round.changes[c]);
+            cpu.push_back(w.cpuMs);
+            worst.cpuMs = std::max(worst.cpuMs, w.cpuMs);
+            worst.wallMs = std::max(worst.wallMs, w.wallMs);
+        }
+        tourWorst = std::max(tourWorst, worst.cpuMs);
+        const Change& change = first.changes[c];
+        const std::string name = change.from + " -> " + change.to;
+        std::printf("%-36s %-12s %12.2f %12.2f %12.2f\n", name.c_str(), change.transition.c_str(),
+                    worst.cpuMs, median(cpu), worst.wallMs);
+    }
+    std::printf("worst transition frame: %.2f ms of CPU (budget 16.7)\n", tourWorst);
+    if (memory.size() > 1) {
+        const auto [low, high] = std::minmax_element(memory.begin(), memory.end());
+        std::printf(
+            "resident memory after round 1: %.1f MB, after round %zu: %.1f MB (%.1f to %.1f)\n",
+            memory.front() / 1024.0, memory.size(), memory.back() / 1024.0, *low / 1024.0,
+            *high / 1024.0);
+    } else {
+        std::printf("resident memory after the round: %.1f MB\n", memory.front() / 1024.0);
+    }
+    return 0;
+}
