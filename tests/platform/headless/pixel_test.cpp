@@ -79,6 +79,10 @@ TEST(HeadlessPixels, CaptureWritesAnOpaquePngOfTheFrame) {
 TEST(HeadlessPixels, DrawingEveryFrameForTenThousandFramesKeepsMemoryFlat) {
     // Frames that are drawn but never finished (no swap offscreen) used to pile up inside the
     // driver, about 0.1 MB each at full size.
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP()
+        << "AddressSanitizer keeps freed memory in quarantine: resident size tells nothing";
+#endif
     std::string why;
     auto renderer = OffscreenRenderer::create({96, 128}, &why);
     if (!renderer) GTEST_SKIP() << "no offscreen GL here: " << why;
