@@ -148,7 +148,19 @@ void frame() {
     double now = emscripten_get_now();
     double dt = host->lastFrameMs > 0 ? (now - host->lastFrameMs) / 1000.0 : 0.0;
     host->lastFrameMs = now;
-    host->director.mainLoop(static_cast<float>(dt));
+    // A still screen is not drawn again: the drawing buffer is preserved, so the page keeps
+    // showing the last frame, and the browser has nothing new to composite.
+    engine::Director& director = host->director;
+    director.setDrawPolicy(engine::DrawPolicy::WhenChanged);
+    if (host->renderer) {
+        // A resized canvas lost its picture.
+        static int drawnWidth = 0, drawnHeight = 0;
+        const int width = host->renderer->targetWidth(), height = host->renderer->targetHeight();
+        if (width != drawnWidth || height != drawnHeight) director.setNeedsRedraw();
+        drawnWidth = width;
+        drawnHeight = height;
+    }
+    director.mainLoop(static_cast<float>(dt));
     if (!host->shownFirstFrame && host->director.runningScene()) {
         host->shownFirstFrame = true;
         EM_ASM({
