@@ -1,13 +1,14 @@
 // Start-up and lifecycle of the game: the first scene, the design resolution and the music.
 #include "app/game_application.h"
 
-#include "app/shared_state.h"
+#include "app/scene_table.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
 #include "engine/node/scene.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
 #include "screens/main_screen.h"
+#include "shared/shared_state.h"
 
 namespace {
 constexpr const char* kMusic = "mainbg.mp3";
@@ -54,6 +55,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     audio.preloadBackgroundMusic(kMusic);
     audio.playBackgroundMusic(kMusic, true);
 
+    installGameSceneTable();
     std::unique_ptr<engine::Scene> title = MainScreen::createScene();
     if (title) {
         director->runWithScene(std::move(title));

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "app/shared_state.h"
 #include "engine/actions/action.h"
 #include "engine/render/draw_list.h"
 #include "platform/headless/headless_host.h"
 #include "screens/level_screen.h"
 #include "screens/main_screen.h"
 #include "screens/setting_panel.h"
+#include "shared/shared_state.h"
 
 namespace {
 

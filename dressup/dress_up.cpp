@@ -1,13 +1,12 @@
 // DressUp: the dress-up room — its full-figure girl, its category column and its tables.
 #include "dressup/dress_up.h"
 
-#include <cstdio>
 #include <iterator>
 #include <utility>
 #include <vector>
 
-#include "app/conventions.h"
-#include "app/shared_state.h"
+#include "shared/conventions.h"
+#include "shared/shared_state.h"
 
 namespace {
 // Unlike every other size on this screen, the gap between category buttons is not scaled.
@@ -117,8 +116,7 @@ void DressUp::CreateLeftPanels() {
     const ScaleFactors f = ScaleFactors::current();
     std::vector<std::unique_ptr<engine::ImageButton>> buttons;
     for (int i = 1; i <= kOfferedCategories; ++i) {
-        char file[64];
-        std::snprintf(file, sizeof file, "dressup_leftpanel_th_On%d.png", i);
+        const std::string file = numberedName("dressup_leftpanel_th_On%d.png", i);
         auto button = engine::ImageButton::create(
             file, file, [this](engine::ImageButton* sender) { onCategoryPressed(sender); });
         button->setScale(f.sx);

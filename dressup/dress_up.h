@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/node/scene.h"
-#include "makeup/wardrobe_screen.h"
+#include "wardrobe/wardrobe_screen.h"
 
 class DressUp : public WardrobeScreen {
   public:

@@ -1,21 +1,19 @@
 // MakeUp: the makeup table — its girl, its category bar and its tables of categories.
 #include "makeup/make_up.h"
 
-#include <cstdio>
 #include <iterator>
 #include <utility>
 #include <vector>
 
-#include "app/conventions.h"
-#include "app/shared_state.h"
 #include "engine/actions/action.h"
 #include "engine/base/random.h"
+#include "shared/conventions.h"
+#include "shared/girl.h"
+#include "shared/shared_state.h"
 
 namespace {
 constexpr int kCategoryScrollZ = 20;
 constexpr int kBarArrowMenuZ = 21;
-constexpr float kBlinkClosedSeconds = 0.5f;
-constexpr float kBlinkRestSeconds = 3.0f;
 const char* const kBlinkKey = "blink";
 
 const char* const kPrefixes[] = {
@@ -92,13 +90,7 @@ void MakeUp::CreateCharacter() {
     schedule([this](float elapsed) { blinkCheck(elapsed); }, kBlinkKey);
 }
 
-void MakeUp::blinkCheck(float /*elapsed*/) {
-    if (engine::randomInt(1, 20) != 10 || eyeLash->numberOfRunningActions() > 0) return;
-    eyeLash->runAction(engine::sequence(engine::hide(), engine::delay(kBlinkClosedSeconds),
-                                        engine::show(), engine::delay(kBlinkRestSeconds)));
-    closedEye->runAction(engine::sequence(engine::show(), engine::delay(kBlinkClosedSeconds),
-                                          engine::hide(), engine::delay(kBlinkRestSeconds)));
-}
+void MakeUp::blinkCheck(float /*elapsed*/) { blinkSometimes(eyeLash, closedEye); }
 
 void MakeUp::CreateBottomPanels() {
     const ScaleFactors f = ScaleFactors::current();
@@ -119,8 +111,7 @@ void MakeUp::CreateBottomPanels() {
     float widthSum = 0;
     std::vector<std::unique_ptr<engine::ImageButton>> buttons;
     for (int i = 1; i <= kOfferedCategories; ++i) {
-        char file[64];
-        std::snprintf(file, sizeof file, "MakeUp_BottamPanel_%d.png", i);
+        const std::string file = numberedName("MakeUp_BottamPanel_%d.png", i);
         auto button = engine::ImageButton::create(
             file, file, [this](engine::ImageButton* sender) { onCategoryPressed(sender); });
         button->setScale(f.sx);

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/node/scene.h"
-#include "makeup/wardrobe_screen.h"
+#include "wardrobe/wardrobe_screen.h"
 
 class MakeUp : public WardrobeScreen {
   public:

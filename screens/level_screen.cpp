@@ -1,18 +1,14 @@
 // The activity chooser: the hub between the title screen and the three activities.
 #include "screens/level_screen.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
-#include "app/conventions.h"
-#include "app/demo_class.h"
-#include "dressup/dress_up.h"
 #include "engine/base/log.h"
 #include "engine/stage/event_dispatcher.h"
-#include "makeup/make_up.h"
-#include "screens/main_screen.h"
-#include "spa/spa.h"
+#include "shared/conventions.h"
+#include "shared/demo_class.h"
+#include "shared/navigation.h"
 
 namespace {
 constexpr const char* kSceneChangeKey = "sceneChange";
@@ -52,10 +48,9 @@ bool LevelScreen::init() {
     homeMenu->setPosition(f.at(60, 60));
 
     // Added 3, 2, 1 so that where frames overlap the lower number is drawn on top.
-    char name[64];
     for (int i = kFrameCount; i >= 1; --i) {
-        std::snprintf(name, sizeof name, "selection frame_%d.png", i);
-        selectionFrame[i] = addChild(engine::Sprite::create(name));
+        selectionFrame[i] =
+            addChild(engine::Sprite::create(numberedName("selection frame_%d.png", i)));
         selectionFrame[i]->setPosition(f.at(384, 512));
         selectionFrame[i]->setScale(f.sm);
     }
@@ -97,16 +92,16 @@ void LevelScreen::onHomePressed(engine::ImageButton* /*sender*/) {
 void LevelScreen::changeToNextScreen(float /*elapsed*/) {
     switch (nextScreen) {
         case 1:
-            changeScene(MainScreen::createScene(), engine::Transition::SlideInFromTop);
+            leaveBy(Exit::ChooserHome);
             break;
         case 2:
-            changeScene(Spa::createScene(), engine::Transition::SlideInFromBottom);
+            leaveBy(Exit::ChooserFrame1);
             break;
         case 3:
-            changeScene(MakeUp::createScene(), engine::Transition::SlideInFromBottom);
+            leaveBy(Exit::ChooserFrame2);
             break;
         case 4:
-            changeScene(DressUp::createScene(), engine::Transition::SlideInFromBottom);
+            leaveBy(Exit::ChooserFrame3);
             break;
         default:
             break;
@@ -119,5 +114,5 @@ void LevelScreen::onKeyReleased(int keyCode) {
     // The back key wins over a choice still waiting on its 0.4 s delay: one scene change only.
     unschedule(kSceneChangeKey);
     nextScreen = 0;
-    changeScene(MainScreen::createScene(), engine::Transition::SlideInFromTop);
+    leaveBy(Exit::ChooserBack);
 }

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/conventions.h"
 #include "engine/actions/action.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
-#include "screens/level_screen.h"
+#include "shared/conventions.h"
+#include "shared/navigation.h"
 
 namespace {
 constexpr const char* kPlayTitleKey = "playTitle";
@@ -84,9 +84,7 @@ void MainScreen::onPlayPressed(engine::ImageButton* /*sender*/) {
 }
 
 void MainScreen::changeToNextScreen(float /*elapsed*/) {
-    if (nextScreen == 1) {
-        changeScene(LevelScreen::createScene(), engine::Transition::SlideInFromBottom);
-    }
+    if (nextScreen == 1) leaveBy(Exit::TitlePlay);
 }
 
 void MainScreen::onKeyReleased(int keyCode) {

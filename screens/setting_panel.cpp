@@ -1,18 +1,17 @@
 // The settings panel every activity carries: open/close spin, home, more apps and share.
 #include "screens/setting_panel.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
-#include "app/conventions.h"
-#include "app/demo_class.h"
-#include "app/shared_state.h"
 #include "engine/actions/action.h"
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/stage/director.h"
-#include "screens/level_screen.h"
+#include "shared/conventions.h"
+#include "shared/demo_class.h"
+#include "shared/navigation.h"
+#include "shared/shared_state.h"
 
 namespace {
 constexpr const char* kSceneChangeKey = "sceneChange";
@@ -39,9 +38,8 @@ bool SettingPanel::init() {
 void SettingPanel::createSettingPanel() {
     const ScaleFactors f = ScaleFactors::current();
     std::unique_ptr<engine::ImageButton> made[5];
-    char name[32];
     for (int i = 1; i <= buttonCount; ++i) {
-        std::snprintf(name, sizeof name, "Setting_%d.png", i);
+        const std::string name = numberedName("Setting_%d.png", i);
         made[i] = engine::ImageButton::create(
             name, name, [this](engine::ImageButton* sender) { onButtonPressed(sender); });
         made[i]->setScale(f.sm);
@@ -123,9 +121,7 @@ void SettingPanel::closePanel() {
 }
 
 void SettingPanel::changeToNextScreen(float /*elapsed*/) {
-    if (nextScreen == 1) {
-        changeScene(LevelScreen::createScene(), engine::Transition::SlideInFromBottom);
-    }
+    if (nextScreen == 1) leaveBy(Exit::PanelHome);
 }
 
 void SettingPanel::share() {

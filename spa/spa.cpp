@@ -3,20 +3,19 @@
 
 #include <utility>
 
-#include "app/conventions.h"
-#include "app/shared_state.h"
 #include "engine/actions/action.h"
 #include "engine/base/random.h"
 #include "engine/stage/event_dispatcher.h"
-#include "screens/level_screen.h"
 #include "screens/setting_panel.h"
+#include "shared/conventions.h"
+#include "shared/girl.h"
+#include "shared/navigation.h"
+#include "shared/shared_state.h"
 
 namespace {
 constexpr int kPanelZ = 100;
 constexpr int kStepStarsZ = 500;
 constexpr const char* kBlinkKey = "blinkCheck";
-constexpr float kBlinkClosedSeconds = 0.5f;
-constexpr float kBlinkRestSeconds = 3.0f;
 
 // The girl's pictures on characterLayer; all but the body are anchored at their centre.
 struct GirlPicture {
@@ -35,10 +34,6 @@ constexpr GirlPicture kGirl[] = {
     {&Spa::closedEye, "Half_Char_Closed_Eye.png", 387.993011f, 551.934387f, 4, false},
     {&Spa::headTowel, "Half_Char_Towel.png", 386.99469f, 665.747437f, 3, true},
 };
-
-constexpr const char* kSpaSounds[] = {"tools_picked.mp3", "Change_Sound.mp3", "cool.mp3",
-                                      "ohwow.mp3",        "pretty.mp3",       "wow.mp3",
-                                      "shower.mp3",       "Button_Click.mp3"};
 
 // An emitter made, scaled, placed, added to the screen and stopped until a tool starts it.
 engine::ParticleSystem* addStoppedEmitter(Spa* screen, const char* file, float scale,
@@ -85,7 +80,9 @@ bool Spa::init() {
         addStoppedEmitter(this, "color_star_particle.plist", f.sm, kParkingSpot, kStepStarsZ);
     shineStars = addStoppedEmitter(this, "multicolor_shine_star.plist", f.sm, kParkingSpot, 0);
 
-    for (const char* sound : kSpaSounds) preloadEffect(sound);
+    preloadRewardSounds();
+    preloadEffect("shower.mp3");
+    preloadEffect(kClickSound);
     registerKeyListener(this, [this](int keyCode) { onKeyReleased(keyCode); });
     return true;
 }
@@ -107,24 +104,12 @@ void Spa::CreateCharacter() {
     unschedule(kBlinkKey);
     schedule([this](float elapsed) { blinkCheck(elapsed); }, kBlinkKey);
 
-    // The girl is drawn for a 3:4 screen; the phone layouts squeeze her back into shape.
-    if (isIPhone) {
-        characterLayer->setScaleY(f.sm);
-    } else if (isIPhone5) {
-        characterLayer->setScale(1.05f, 0.8f);
-    }
+    fitGirlToDevice(characterLayer);
 }
 
-void Spa::blinkCheck(float /*elapsed*/) {
-    if (engine::randomInt(1, 20) != 10) return;
-    if (eyeLash->numberOfRunningActions() > 0) return;
-    eyeLash->runAction(engine::sequence(engine::hide(), engine::delay(kBlinkClosedSeconds),
-                                        engine::show(), engine::delay(kBlinkRestSeconds)));
-    closedEye->runAction(engine::sequence(engine::show(), engine::delay(kBlinkClosedSeconds),
-                                          engine::hide(), engine::delay(kBlinkRestSeconds)));
-}
+void Spa::blinkCheck(float /*elapsed*/) { blinkSometimes(eyeLash, closedEye); }
 
 void Spa::onKeyReleased(int keyCode) {
     if (keyCode != engine::kKeyBack) return;
-    changeScene(LevelScreen::createScene(), engine::Transition::SlideInFromTop);
+    leaveBy(Exit::ActivityBack);
 }

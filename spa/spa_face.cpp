@@ -1,11 +1,10 @@
 // Spa face layers: the blemishes the girl starts with and the layers the tools bring and take.
-#include <cstdio>
 #include <string>
 #include <utility>
 
-#include "app/conventions.h"
 #include "engine/actions/action.h"
 #include "engine/base/random.h"
+#include "shared/conventions.h"
 #include "spa/spa.h"
 
 namespace {
@@ -88,12 +87,6 @@ constexpr Place kDrops[Spa::kDropCount + 1] = {
     {464.866791f, 648.77533f},
 };
 
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
 // A face picture scaled to the screen, parked until it is placed, on the girl's layer.
 engine::Sprite* addParked(engine::Layer* layer, const std::string& file, int z) {
     const ScaleFactors f = ScaleFactors::current();
@@ -115,7 +108,7 @@ void Spa::CreateCharacterDirt() {
     for (loopIndex = 1; loopIndex <= kPimpleCount; ++loopIndex) {
         const int picture = engine::randomInt(1, kPimplePictures);
         pimple[loopIndex] =
-            addParked(characterLayer, numbered("Spa_Pimple-%d.png", picture), kFaceZ);
+            addParked(characterLayer, numberedName("Spa_Pimple-%d.png", picture), kFaceZ);
     }
     const int layout = engine::randomInt(1, kLayouts);
     for (loopIndex = 1; loopIndex <= kPimpleCount; ++loopIndex) {
@@ -124,10 +117,10 @@ void Spa::CreateCharacterDirt() {
     }
 
     for (loopIndex = 1; loopIndex <= kHairCount; ++loopIndex) {
-        leftBrowHair[loopIndex] =
-            addParked(characterLayer, numbered("SpaV_LeftEyeBrowHair-%d.png", loopIndex), kFaceZ);
-        rightBrowHair[loopIndex] =
-            addParked(characterLayer, numbered("SpaV_RightEyeBrowHair-%d.png", loopIndex), kFaceZ);
+        leftBrowHair[loopIndex] = addParked(
+            characterLayer, numberedName("SpaV_LeftEyeBrowHair-%d.png", loopIndex), kFaceZ);
+        rightBrowHair[loopIndex] = addParked(
+            characterLayer, numberedName("SpaV_RightEyeBrowHair-%d.png", loopIndex), kFaceZ);
     }
     for (loopIndex = 1; loopIndex <= kHairCount; ++loopIndex) {
         leftBrowHair[loopIndex]->setPosition(

@@ -1,8 +1,8 @@
 // The flight that takes a spa tool (or its emitter) home: a short glide, then out of sight.
 #pragma once
 
-#include "app/conventions.h"
 #include "engine/actions/action.h"
+#include "shared/conventions.h"
 
 namespace spa {
 

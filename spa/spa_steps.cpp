@@ -1,8 +1,8 @@
 // Spa steps: what finishing a step does to the tray and the face, the reward and the finish.
-#include "app/conventions.h"
 #include "engine/actions/action.h"
 #include "engine/audio/audio_player.h"
 #include "engine/stage/director.h"
+#include "shared/conventions.h"
 #include "spa/spa.h"
 #include "spa/spa_flight.h"
 #include "spa/spa_step_table.h"

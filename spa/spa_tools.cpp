@@ -6,9 +6,9 @@
 // the same and nothing changes.
 #include <utility>
 
-#include "app/conventions.h"
-#include "app/shared_state.h"
 #include "engine/actions/action.h"
+#include "shared/conventions.h"
+#include "shared/shared_state.h"
 #include "spa/spa.h"
 #include "spa/spa_flight.h"
 #include "spa/spa_step_table.h"

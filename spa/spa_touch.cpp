@@ -1,8 +1,8 @@
 // Spa touch handling: taking a tool from the tray, dragging it over the face and letting go.
-#include "app/conventions.h"
 #include "engine/actions/action.h"
 #include "engine/audio/audio_player.h"
 #include "engine/stage/director.h"
+#include "shared/conventions.h"
 #include "spa/spa.h"
 #include "spa/spa_flight.h"
 #include "spa/spa_step_table.h"
@@ -11,7 +11,6 @@ namespace {
 constexpr int kCucumberStep = 12;
 constexpr int kFirstSliceTag = 2;
 constexpr int kSecondSliceTag = 3;
-constexpr const char* kPickSound = "tools_picked.mp3";
 constexpr const char* kShowerSound = "shower.mp3";
 
 // A tool still flying home (or a tray picture still coming back) cannot be taken yet: taking it

@@ -2,9 +2,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/conventions.h"
 #include "engine/actions/action.h"
 #include "engine/base/log.h"
+#include "shared/conventions.h"
 #include "spa/spa.h"
 #include "spa/spa_step_table.h"
 

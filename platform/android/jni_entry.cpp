@@ -6,11 +6,11 @@
 #include <android/log.h>
 #endif
 
-#include "app/demo_class.h"
 #include "app/entry_hook.h"
 #include "engine/base/log.h"
 #include "engine/stage/director.h"
 #include "platform/android/jni_host_bridge.h"
+#include "shared/demo_class.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "app/entry_hook.h"
 #define BELVIA_HAS_GAME 1
 #endif
-#if __has_include("app/demo_class.h")
-#include "app/demo_class.h"
+#if __has_include("shared/demo_class.h")
+#include "shared/demo_class.h"
 #define BELVIA_HAS_ACTIVITY_CLASS 1
 #endif
 #if defined(BELVIA_HAS_HEADLESS) && __has_include("platform/headless/headless_cli.h")

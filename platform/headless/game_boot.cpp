@@ -1,10 +1,10 @@
 // Launching the real game in the headless host: a fresh launch's shared state, the entry hook
 // every host calls, then the application's start-up.
-#include "app/demo_class.h"
 #include "app/entry_hook.h"
-#include "app/shared_state.h"
 #include "engine/base/log.h"
 #include "platform/headless/headless_host.h"
+#include "shared/demo_class.h"
+#include "shared/shared_state.h"
 
 namespace headless {
 

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <memory>
 
-#include "app/demo_class.h"
 #include "app/entry_hook.h"
 #include "engine/app/application.h"
 #include "engine/base/file_utils.h"
@@ -20,6 +19,7 @@
 #include "engine/stage/gl_view.h"
 #include "platform/web/web_audio_player.h"
 #include "platform/web/web_host_bridge.h"
+#include "shared/demo_class.h"
 
 extern "C" void belvia_page_ended();
 

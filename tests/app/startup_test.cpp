@@ -7,12 +7,12 @@
 
 #include "app/entry_hook.h"
 #include "app/game_application.h"
-#include "app/shared_state.h"
 #include "engine/app/application.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
 #include "platform/headless/headless_host.h"
 #include "screens/main_screen.h"
+#include "shared/shared_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The look carries over between the makeup table and the dress-up room, both ways.
-#include "app/shared_state.h"
 #include "dressup/dress_up.h"
 #include "makeup/make_up.h"
-#include "tests/makeup/wardrobe_fixture.h"
+#include "shared/shared_state.h"
+#include "tests/wardrobe/wardrobe_fixture.h"
 
 namespace {
 

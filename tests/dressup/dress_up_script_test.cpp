@@ -1,9 +1,9 @@
 // The scripted trip from the makeup table to the dress-up room and back
 // (tools/scripts/dressup.txt), its table and room sections replayed on screens of their own.
-#include "app/shared_state.h"
 #include "dressup/dress_up.h"
 #include "makeup/make_up.h"
-#include "tests/makeup/wardrobe_fixture.h"
+#include "shared/shared_state.h"
+#include "tests/wardrobe/wardrobe_fixture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/shared_state.h"
 #include "screens/setting_panel.h"
-#include "tests/makeup/wardrobe_fixture.h"
+#include "shared/shared_state.h"
+#include "tests/wardrobe/wardrobe_fixture.h"
 
 namespace {
 

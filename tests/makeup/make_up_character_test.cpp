@@ -1,12 +1,12 @@
 // The makeup table's girl as the slots describe her, her blink, and leaving by the back key.
 #include <string>
 
-#include "app/shared_state.h"
 #include "engine/stage/director.h"
 #include "makeup/make_up.h"
 #include "screens/level_screen.h"
 #include "screens/setting_panel.h"
-#include "tests/makeup/wardrobe_fixture.h"
+#include "shared/shared_state.h"
+#include "tests/wardrobe/wardrobe_fixture.h"
 
 namespace {
 

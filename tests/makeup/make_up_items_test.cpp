@@ -2,10 +2,10 @@
 // outliving the screen.
 #include <string>
 
-#include "app/shared_state.h"
 #include "makeup/make_up.h"
 #include "screens/level_screen.h"
-#include "tests/makeup/wardrobe_fixture.h"
+#include "shared/shared_state.h"
+#include "tests/wardrobe/wardrobe_fixture.h"
 
 namespace {
 

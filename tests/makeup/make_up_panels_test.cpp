@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/shared_state.h"
 #include "makeup/make_up.h"
-#include "tests/makeup/wardrobe_fixture.h"
+#include "shared/shared_state.h"
+#include "tests/wardrobe/wardrobe_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The scripted visit to the makeup table (tools/scripts/makeup.txt) replayed on a table of its own:
 // the taps it aims at the built art choose what its comments say, and the finish plays.
-#include "app/shared_state.h"
 #include "makeup/make_up.h"
-#include "tests/makeup/wardrobe_fixture.h"
+#include "shared/shared_state.h"
+#include "tests/wardrobe/wardrobe_fixture.h"
 
 namespace {
 

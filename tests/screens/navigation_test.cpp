@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "app/shared_state.h"
 #include "screen_fixture.h"
 #include "screens/setting_panel.h"
+#include "shared/shared_state.h"
 
 namespace screens_test {
 namespace {

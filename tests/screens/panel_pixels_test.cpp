@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "app/shared_state.h"
 #include "engine/base/file_utils.h"
 #include "engine/node/layer.h"
 #include "engine/node/scene.h"
@@ -16,6 +15,7 @@
 #include "platform/headless/offscreen_renderer.h"
 #include "screen_fixture.h"
 #include "screens/setting_panel.h"
+#include "shared/shared_state.h"
 
 namespace screens_test {
 namespace {

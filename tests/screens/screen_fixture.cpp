@@ -1,7 +1,9 @@
 // Shared set-up of the screen suites: known picture sizes and the walk to each screen.
-#include "screen_fixture.h"
+#include "tests/screens/screen_fixture.h"
 
 #include <cstdio>
+
+#include "app/scene_table.h"
 
 namespace screens_test {
 
@@ -40,6 +42,7 @@ void installMenuPictures() {
 void ScreenTest::start(headless::HostOptions options) {
     host_.reset();
     host_ = std::make_unique<headless::HeadlessHost>(std::move(options));
+    installGameSceneTable();
     installMenuPictures();
 }
 

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "app/shared_state.h"
 #include "engine/node/layer.h"
 #include "engine/node/scene.h"
 #include "screen_fixture.h"
+#include "shared/shared_state.h"
 
 namespace screens_test {
 namespace {

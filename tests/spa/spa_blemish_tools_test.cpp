@@ -2,7 +2,7 @@
 // phone layouts.
 #include <string>
 
-#include "app/conventions.h"
+#include "shared/conventions.h"
 #include "tests/spa/spa_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/conventions.h"
+#include "shared/conventions.h"
 #include "tests/spa/spa_fixture.h"
 
 namespace {

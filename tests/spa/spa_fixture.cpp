@@ -1,7 +1,8 @@
 // The spa fixture: a fresh spa on the headless host and a player's hand to use it with.
 #include "tests/spa/spa_fixture.h"
 
-#include "app/shared_state.h"
+#include "app/scene_table.h"
+#include "shared/shared_state.h"
 #include "spa/spa_step_table.h"
 
 namespace {
@@ -22,6 +23,7 @@ void SpaTest::open(SpaOptions options) {
     hostOptions.seed = options.seed;
     hostOptions.assetRoot = BELVIA_SPA_ASSET_DIR;
     host = std::make_unique<headless::HeadlessHost>(hostOptions);
+    installGameSceneTable();
     host->runScene(Spa::createScene());
     host->frames(1);
     spa = host->screenAs<Spa>();

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/conventions.h"
 #include "engine/stage/event_dispatcher.h"
+#include "shared/conventions.h"
 #include "tests/spa/spa_fixture.h"
 
 namespace {

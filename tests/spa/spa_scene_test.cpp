@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/conventions.h"
-#include "app/shared_state.h"
 #include "engine/base/random.h"
 #include "screens/level_screen.h"
 #include "screens/setting_panel.h"
+#include "shared/conventions.h"
+#include "shared/shared_state.h"
 #include "tests/spa/spa_fixture.h"
 
 namespace {

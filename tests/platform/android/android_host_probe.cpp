@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/shared_state.h"
 #include "engine/base/log.h"
 #include "engine/node/scene.h"
 #include "engine/render/gles2/frame_capture.h"
 #include "engine/render/gles2/offscreen_context.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
+#include "shared/shared_state.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/demo_class.h"
 #include "engine/node/texture.h"
 #include "platform/android/jni_host_bridge.h"
 #include "platform/headless/headless_host.h"
+#include "shared/demo_class.h"
 #include "tests/platform/android/checked_jvm.h"
 
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);

@@ -2,11 +2,11 @@
 // is a fresh launch.
 #include <gtest/gtest.h>
 
-#include "app/demo_class.h"
-#include "app/shared_state.h"
 #include "engine/host/host_bridge.h"
 #include "platform/headless/headless_host.h"
 #include "screens/main_screen.h"
+#include "shared/demo_class.h"
+#include "shared/shared_state.h"
 
 namespace {
 

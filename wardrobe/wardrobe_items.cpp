@@ -1,6 +1,6 @@
 // WardrobeScreen: choosing an item — the slot, the flight onto the girl, the stars and the finish.
 #include "engine/actions/action.h"
-#include "makeup/wardrobe_screen.h"
+#include "wardrobe/wardrobe_screen.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "engine/math/geometry.h"
 #include "engine/stage/director.h"
-#include "makeup/wardrobe_screen.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
+#include "wardrobe/wardrobe_screen.h"
 
 class WardrobeFixture : public ::testing::Test {
   protected:

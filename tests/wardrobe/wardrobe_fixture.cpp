@@ -1,5 +1,5 @@
 // Shared support of the wardrobe suites.
-#include "tests/makeup/wardrobe_fixture.h"
+#include "tests/wardrobe/wardrobe_fixture.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -9,11 +9,12 @@
 #include <sstream>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "app/scene_table.h"
 #include "engine/base/file_utils.h"
 #include "engine/node/texture.h"
 #include "engine/stage/gl_view.h"
 #include "makeup/make_up.h"
+#include "shared/shared_state.h"
 
 namespace {
 constexpr double kSettle = 0.45;  // past an arrow's 0.3 s scroll and its 0.4 s pulse
@@ -51,6 +52,7 @@ void WardrobeFixture::SetUp() {
     headless::HostOptions options;
     options.assetRoot = BELVIA_TEST_ASSET_DIR;
     host_ = std::make_unique<headless::HeadlessHost>(options);
+    installGameSceneTable();
     const std::string root = BELVIA_TEST_ASSET_DIR;
     engine::fileUtils().setAssetReader(
         [root](const std::string& name) { return readAssetOrStandIn(root, name); });

@@ -1,15 +1,15 @@
 // WardrobeScreen: building the screen (girl, item panel, lists, arrows) and moving the lists.
-#include "makeup/wardrobe_screen.h"
+#include "wardrobe/wardrobe_screen.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
-#include "app/shared_state.h"
 #include "engine/actions/action.h"
 #include "engine/stage/event_dispatcher.h"
-#include "screens/level_screen.h"
 #include "screens/setting_panel.h"
+#include "shared/girl.h"
+#include "shared/navigation.h"
+#include "shared/shared_state.h"
 
 namespace {
 constexpr int kSettingPanelZ = 100;
@@ -18,21 +18,6 @@ constexpr int kItemStarsZ = 500;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kPulseGrowth = 1.1f;
 
-const char* const kPreloadedEffects[] = {"tools_picked.mp3", "Change_Sound.mp3", "cool.mp3",
-                                         "ohwow.mp3",        "pretty.mp3",       "wow.mp3",
-                                         kClickSound};
-
-std::string formatted(const char* pattern, const std::string& prefix, int n) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, prefix.c_str(), n);
-    return name;
-}
-
-std::string numbered(const char* pattern, int n) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 }  // namespace
 
 engine::Vec2 WardrobeScreen::panelRestPoint() const {
@@ -40,7 +25,7 @@ engine::Vec2 WardrobeScreen::panelRestPoint() const {
 }
 
 std::string WardrobeScreen::usePicture(int c, int n) const {
-    return formatted("%sUse_%d.png", categoryPrefix[c], n);
+    return categoryPrefix[c] + numberedName("Use_%d.png", n);
 }
 
 bool WardrobeScreen::initScreen(bool leftSide, const char* backgroundFile) {
@@ -71,7 +56,8 @@ void WardrobeScreen::finishInit() {
         (*stars)->stopSystem();
     }
 
-    for (const char* effect : kPreloadedEffects) preloadEffect(effect);
+    preloadRewardSounds();
+    preloadEffect(kClickSound);
     registerKeyListener(this, [this](int keyCode) { onKeyReleased(keyCode); });
 }
 
@@ -82,7 +68,7 @@ void WardrobeScreen::buildCharacter(const LayerPlan* plans, int count) {
     for (int k = 0; k < count; ++k) {
         const LayerPlan& plan = plans[k];
         std::string file = plan.file;
-        if (plan.slot) file = numbered(plan.file, plan.optional ? 1 : *plan.slot);
+        if (plan.slot) file = numberedName(plan.file, plan.optional ? 1 : *plan.slot);
         engine::Sprite* sprite = characterLayer->addChild(engine::Sprite::create(file), plan.z);
         sprite->setScale(plan.scale * f.sx, plan.scale * f.sy);
         if (plan.anchorBottom) sprite->setAnchorPoint({0.5f, 0.0f});
@@ -91,7 +77,7 @@ void WardrobeScreen::buildCharacter(const LayerPlan* plans, int count) {
         if (plan.optional) {
             sprite->setVisible(false);
             if (*plan.slot != 0) {
-                sprite->setTexture(numbered(plan.file, *plan.slot));
+                sprite->setTexture(numberedName(plan.file, *plan.slot));
                 sprite->setVisible(true);
             }
         }
@@ -99,11 +85,7 @@ void WardrobeScreen::buildCharacter(const LayerPlan* plans, int count) {
     }
     if (hair) hair->setLocalZOrder(selected_hair == 4 ? 12 : 10);
 
-    if (isIPhone) {
-        characterLayer->setScaleY(f.sm);
-    } else if (isIPhone5) {
-        characterLayer->setScale(1.05f, 0.8f);
-    }
+    fitGirlToDevice(characterLayer);
 }
 
 void WardrobeScreen::buildItemPanel(const PanelLayout& layout, engine::Sprite** secondFlight,
@@ -118,7 +100,6 @@ void WardrobeScreen::buildItemPanel(const PanelLayout& layout, engine::Sprite** 
     itemPanel->setPosition(968 * f.sx, rest.y);
 
     const engine::Size listSize{150 * f.sx, layout.listHeight * f.sx};
-    const std::string thumbnailPattern = std::string("%s") + layout.thumbnailSuffix;
     for (int c = 1; c <= kOfferedCategories; ++c) {
         engine::ScrollView* list = addChild(engine::ScrollView::create(listSize));
         list->setBackgroundColor({0, 0, 0, 0});
@@ -133,7 +114,7 @@ void WardrobeScreen::buildItemPanel(const PanelLayout& layout, engine::Sprite** 
         float gap = 0;
         std::vector<std::unique_ptr<engine::ImageButton>> thumbnails;
         for (int i = 1; i <= kItemsPerCategory; ++i) {
-            const std::string file = formatted(thumbnailPattern.c_str(), categoryPrefix[c], i);
+            const std::string file = categoryPrefix[c] + numberedName(layout.thumbnailSuffix, i);
             auto button = engine::ImageButton::create(
                 file, file, [this](engine::ImageButton* sender) { onItemPressed(sender); });
             button->setScale(f.sx);
@@ -286,7 +267,7 @@ void WardrobeScreen::stepScroll(engine::ImageButton* sender, engine::ScrollView*
 
 void WardrobeScreen::onKeyReleased(int keyCode) {
     if (keyCode != engine::kKeyBack) return;
-    changeScene(LevelScreen::createScene(), engine::Transition::SlideInFromTop);
+    leaveBy(Exit::ActivityBack);
 }
 
 void WardrobeScreen::onTouchesEnded(const engine::Touches& touches) { logTouchEnd(touches); }

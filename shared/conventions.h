@@ -27,11 +27,20 @@ unsigned playEffect(const std::string& file);
 // Loads an effect ahead of its first play.
 void preloadEffect(const std::string& file);
 inline const char* const kClickSound = "Button_Click.mp3";
+// A tool or item taken up.
+inline const char* const kPickSound = "tools_picked.mp3";
 // The chime of a finished step or a landed item.
 inline const char* const kChangeSound = "Change_Sound.mp3";
-// One reward in four is followed by a cheer: draws 1..4 and, on a 2, plays the cheer drawn
-// from 1 "cool.mp3", 2 "ohwow.mp3", 3 "pretty.mp3", 4 "wow.mp3".
+// The cheers, drawn by number 1 to 4 (index 0 unused).
+inline constexpr const char* kCheerSounds[] = {nullptr, "cool.mp3", "ohwow.mp3", "pretty.mp3",
+                                               "wow.mp3"};
+// One reward in four is followed by a cheer: draws 1..4 and, on a 2, plays the cheer drawn 1..4.
 void playCheerSometimes();
+// The sounds of a screen that rewards: "tools_picked.mp3", the chime, then the four cheers.
+void preloadRewardSounds();
+
+// A picture name from a pattern with one "%d" ("Setting_%d.png", 3 -> "Setting_3.png").
+std::string numberedName(const char* pattern, int n);
 
 // Leave pulse: scale to base · 1.2 over 0.2 s, then back to base over 0.2 s.
 void runLeavePulse(engine::Node* node, float baseScale);

@@ -1,5 +1,5 @@
 // The globals every screen shares. They start at zero with the library and are never saved.
-#include "app/shared_state.h"
+#include "shared/shared_state.h"
 
 #include <initializer_list>
 

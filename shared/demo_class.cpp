@@ -1,6 +1,6 @@
 // Host calls through the engine's HostBridge. A host that lacks a class or method simply does
 // nothing for that call; the game never learns the outcome.
-#include "app/demo_class.h"
+#include "shared/demo_class.h"
 
 #include "engine/host/host_bridge.h"
 #include "engine/stage/director.h"

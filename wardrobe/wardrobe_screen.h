@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/conventions.h"
 #include "engine/math/geometry.h"
 #include "engine/node/layer.h"
 #include "engine/node/sprite.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/image_button.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/scroll_view.h"
+#include "shared/conventions.h"
 
 class WardrobeScreen : public engine::Layer {
   public:

@@ -1,5 +1,5 @@
 // Screen conventions (pulses, sounds, logs, keys, scene factory) and the host calls of DemoClass.
-#include "app/conventions.h"
+#include "shared/conventions.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/demo_class.h"
 #include "engine/node/layer.h"
 #include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "platform/headless/headless_host.h"
+#include "shared/demo_class.h"
 
 namespace {
 

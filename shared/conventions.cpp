@@ -1,7 +1,8 @@
 // The helpers every screen leans on: scale factors, sounds, pulses, logs, keys and scene changes.
 // They tolerate a missing director so that a screen built outside a running engine cannot crash.
-#include "app/conventions.h"
+#include "shared/conventions.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "engine/actions/action.h"
@@ -35,10 +36,20 @@ unsigned playEffect(const std::string& file) {
 }
 
 void playCheerSometimes() {
-    // Index 0 is unused so that the drawn number is the index.
-    static const char* const cheers[] = {nullptr, "cool.mp3", "ohwow.mp3", "pretty.mp3", "wow.mp3"};
     constexpr int kCheerFace = 2;  // the one face of four that cheers
-    if (engine::randomInt(1, 4) == kCheerFace) playEffect(cheers[engine::randomInt(1, 4)]);
+    if (engine::randomInt(1, 4) == kCheerFace) playEffect(kCheerSounds[engine::randomInt(1, 4)]);
+}
+
+void preloadRewardSounds() {
+    preloadEffect(kPickSound);
+    preloadEffect(kChangeSound);
+    for (int i = 1; i <= 4; ++i) preloadEffect(kCheerSounds[i]);
+}
+
+std::string numberedName(const char* pattern, int n) {
+    char name[128];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
 }
 
 void preloadEffect(const std::string& file) {

@@ -1,0 +1,19 @@
+// The hook between the screens and the scene table above them.
+#include "shared/navigation.h"
+
+#include "engine/base/log.h"
+
+namespace {
+SceneTable installedTable = nullptr;
+}  // namespace
+
+void installSceneTable(SceneTable table) { installedTable = table; }
+
+void leaveBy(Exit exit) {
+    if (!installedTable) {
+        engine::log("Scene change skipped: no scene table is installed (way out %d).",
+                    static_cast<int>(exit));
+        return;
+    }
+    installedTable(exit);
+}
