@@ -40,11 +40,11 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
     designSet_ = true;
 }
 
-Vec2 GLView::frameToDesign(Vec2 p) const {
+Vec2 GLView::surfaceToDesign(Vec2 p, Size surface) const {
     const Size target = visibleSize();
-    if (frameSize_.width <= 0 || frameSize_.height <= 0) return p;
-    return {p.x * target.width / frameSize_.width,
-            (frameSize_.height - p.y) * target.height / frameSize_.height};
+    if (surface.width <= 0 || surface.height <= 0) return p;
+    return {p.x * target.width / surface.width,
+            (surface.height - p.y) * target.height / surface.height};
 }
 
 }  // namespace engine

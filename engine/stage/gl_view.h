@@ -43,8 +43,15 @@ class GLView {
     Size designResolutionSize() const { return design_; }
     // The size screens lay out in: the design size once set, else the frame size.
     Size visibleSize() const { return designSet_ ? design_ : frameSize_; }
-    // Frame pixel -> design point (y up) and back, under the exact-fit stretch.
-    Vec2 frameToDesign(Vec2 framePixelTopLeftOrigin) const;
+    // A point on the host's surface -> the design point under it (y up), under the exact-fit
+    // stretch. `point` has its origin at the surface's top-left, y down, in whatever unit the host
+    // measures the surface in (window points, CSS pixels, frame pixels) as long as `surface` is the
+    // surface's size in that unit. Every host's touches go through here.
+    Vec2 surfaceToDesign(Vec2 point, Size surface) const;
+    // The same for a point in frame pixels.
+    Vec2 frameToDesign(Vec2 framePixelTopLeftOrigin) const {
+        return surfaceToDesign(framePixelTopLeftOrigin, frameSize_);
+    }
 
   private:
     std::string title_;

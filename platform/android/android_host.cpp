@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/app/application.h"
+#include "engine/app/boot.h"
 #include "engine/base/log.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "engine/stage/director.h"
@@ -109,38 +110,27 @@ bool AndroidHost::surfaceCreated(const SurfaceSetup& setup) {
         return false;
     }
 
-    engine::FileUtils& files = engine::fileUtils();
-    if (setup.assets) {
-        files.setAssetReader(setup.assets);
-    } else if (!setup.assetDir.empty()) {
-        files.setAssetRoot(setup.assetDir);
-    } else {
-        ANDROID_HOST_LOG(
-            "Neither an asset manager nor an assets folder was given; pictures and "
-            "sounds will be missing");
-    }
-    if (setup.writableDir.empty()) {
-        ANDROID_HOST_LOG("No writable folder was given; the current folder is used");
-    }
-    files.setWritablePath(setup.writableDir);
-
-    director_ = std::make_unique<engine::Director>();
-    if (setup.hostBridge) director_->setHostBridge(setup.hostBridge);
-    if (setup.audio) director_->setAudio(setup.audio);
-    // The game makes its view by title; on the device it is the surface, whatever the title.
-    engine::GLView::setDefaultFrameSize(pixels);
-    engine::GLView::setFactory([pixels](const std::string& title) {
-        return std::make_unique<engine::GLView>(title, pixels);
-    });
-
     // Input from before start-up had nothing to reach: the activity's first resume, touches.
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
         queue_.clear();
     }
-    app->initGLContextAttrs();
-    if (makeRenderer(setup.width, setup.height)) director_->setRenderer(renderer_.get());
-    app->applicationDidFinishLaunching();
+    director_ = std::make_unique<engine::Director>();
+    engine::HostSetup boot;
+    boot.assetReader = setup.assets;
+    boot.assetRoot = setup.assetDir;
+    boot.writablePath = setup.writableDir;
+    boot.audio = setup.audio;
+    boot.hostBridge = setup.hostBridge;
+    boot.frameSize = pixels;
+    // The game makes its view by title; on the device it is the surface, whatever the title.
+    boot.viewFactory = [pixels](const std::string& title) {
+        return std::make_unique<engine::GLView>(title, pixels);
+    };
+    boot.renderer = [this, &setup]() -> engine::Renderer* {
+        return makeRenderer(setup.width, setup.height) ? renderer_.get() : nullptr;
+    };
+    engine::boot(*director_, app, boot);
     return true;
 }
 

@@ -6,14 +6,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "engine/app/application.h"
-#include "engine/base/file_utils.h"
-#include "engine/base/random.h"
+#include "engine/app/boot.h"
 #include "engine/node/layer.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
@@ -79,11 +77,9 @@ struct DesktopHost::Loop {
     bool touching = false;
 
     engine::Touches touchAt(int x, int y) const {
+        const engine::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
         const engine::GLView* view = director.openGLView();
-        const engine::Size design = view != nullptr ? view->visibleSize() : window.windowSize();
-        const engine::Vec2 point = windowToDesign({static_cast<float>(x), static_cast<float>(y)},
-                                                  window.windowSize(), design);
-        return {engine::Touch{0, point}};
+        return {engine::Touch{0, view ? view->surfaceToDesign(point, window.windowSize()) : point}};
     }
 
     void enterBackground() {
@@ -208,19 +204,7 @@ int DesktopHost::run() {
     SDL_SetMainReady();
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     const DesktopOptions& options = setup_.options;
-
-    const std::string assets =
-        options.assetDir.empty() ? setup_.fallbackAssetDir : options.assetDir;
-    std::error_code code;
-    if (!fs::is_directory(assets, code)) {
-        DESKTOP_LOG("Assets folder %s is missing; pictures and sounds will be missing too",
-                    assets.c_str());
-    }
-    engine::fileUtils().setAssetRoot(assets);
     const std::string writable = prepareWritableFolder(options.writableDir);
-    engine::fileUtils().setWritablePath(writable);
-    engine::seedRandom(options.seed ? *options.seed : std::random_device{}());
-
     // Declared first so that it outlives the director, as the director asks.
     SdlMixerAudioPlayer audio;
     const char* moreApps = std::getenv("BELVIA_MORE_APPS_URL");
@@ -229,41 +213,34 @@ int DesktopHost::run() {
         !options.moreAppsUrl.empty() ? options.moreAppsUrl : (moreApps ? moreApps : ""),
         findOnPath("xdg-open")};
     DesktopHostBridge bridge(setup_.activityClassName, services);
-
     engine::Director director;
-    director.setAudio(&audio);
-    director.setHostBridge(&bridge);
 
+    engine::HostSetup boot;
+    boot.assetRoot = options.assetDir.empty() ? setup_.fallbackAssetDir : options.assetDir;
+    boot.writablePath = writable;
+    boot.seed = options.seed;
+    boot.audio = &audio;
+    boot.hostBridge = &bridge;
+    boot.frameSize = options.frame;
     // The game asks for its view by title; that is when the window opens, with the attributes
     // the game asked for just before.
-    engine::GLView::setDefaultFrameSize(options.frame);
-    bool windowTried = false;
-    engine::GLView::setFactory([&, frame = options.frame](const std::string& title) {
-        if (!windowTried) window_ = SdlWindow::open(title, frame, engine::GLView::glContextAttrs());
-        windowTried = true;
+    boot.viewFactory = [this, frame = options.frame](const std::string& title) {
+        if (!window_) window_ = SdlWindow::open(title, frame, engine::GLView::glContextAttrs());
         return std::make_unique<engine::GLView>(title, frame);
-    });
-
+    };
+    boot.renderer = [this]() -> engine::Renderer* {
+        return window_ ? &window_->renderer() : nullptr;
+    };
     engine::Application* app = setup_.startGame ? setup_.startGame() : nullptr;
+    const engine::BootResult started = engine::boot(director, app, boot);
     if (app == nullptr) {
-        DESKTOP_LOG("belvia: the game did not create its application");
-        engine::GLView::setFactory(nullptr);
+        DESKTOP_LOG("belvia: %s", started.error.c_str());
         return 1;
     }
-    app->initGLContextAttrs();
-    app->applicationDidFinishLaunching();
-    if (!windowTried) {
-        // The game found a view already there (or made none): open the window for it now.
-        const engine::GLView* view = director.openGLView();
-        window_ = SdlWindow::open(view != nullptr ? view->title() : "belvia", options.frame,
-                                  engine::GLView::glContextAttrs());
-    }
-    engine::GLView::setFactory(nullptr);
     if (!window_) {
         DESKTOP_LOG("belvia: no window could be opened (is there a display? try --headless)");
         return 1;
     }
-    director.setRenderer(&window_->renderer());
 
     Loop loop{director, *app, *window_};
     runFrames(loop);

@@ -30,12 +30,6 @@ void requestContext(const engine::GLContextAttrs& attrs) {
 
 }  // namespace
 
-engine::Vec2 windowToDesign(engine::Vec2 windowPoint, engine::Size window, engine::Size design) {
-    if (window.width <= 0 || window.height <= 0) return {};
-    return {windowPoint.x * design.width / window.width,
-            (window.height - windowPoint.y) * design.height / window.height};
-}
-
 engine::Size fittedWindowSize(engine::Size frame, engine::Size usable) {
     if (usable.width <= 0 || usable.height <= 0) return frame;
     if (frame.width <= usable.width && frame.height <= usable.height) return frame;

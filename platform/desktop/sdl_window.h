@@ -42,10 +42,6 @@ class SdlWindow {
     std::unique_ptr<engine::Gles2Renderer> renderer_;
 };
 
-// A window coordinate (origin top-left, y down) to a design point (origin bottom-left, y up)
-// under the exact-fit stretch of `design` over `window`.
-engine::Vec2 windowToDesign(engine::Vec2 windowPoint, engine::Size window, engine::Size design);
-
 // The window size to open for `frame` on a desktop of `usable` pixels: the frame itself when it
 // fits, else the largest size of the same shape that does.
 engine::Size fittedWindowSize(engine::Size frame, engine::Size usable);

@@ -9,8 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/base/file_utils.h"
-#include "engine/base/random.h"
+#include "engine/app/boot.h"
 #include "engine/node/texture.h"
 #include "engine/stage/gl_view.h"
 #include "platform/headless/tree_dump.h"
@@ -110,10 +109,6 @@ HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
 
     // Process-wide state: what a fresh launch on this device would see.
     engine::textureCache().clear();
-    engine::seedRandom(options_.seed);
-    engine::fileUtils().setAssetReader({});
-    engine::fileUtils().setAssetRoot(options_.assetRoot.empty() ? defaultAssetRoot()
-                                                                : options_.assetRoot);
     if (!options_.writablePath.empty()) {
         std::error_code error;
         fs::create_directories(options_.writablePath, error);
@@ -130,9 +125,12 @@ HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
         }
         writable_ = withSeparator(writable_);
     }
-    engine::fileUtils().setWritablePath(writable_);
-    engine::GLView::setFactory({});
-    engine::GLView::setDefaultFrameSize(options_.frame);
+    stage_.assetRoot = options_.assetRoot.empty() ? defaultAssetRoot() : options_.assetRoot;
+    stage_.writablePath = writable_;
+    stage_.seed = options_.seed;
+    stage_.frameSize = options_.frame;
+    // The services are already the director's; the renderer too (set above).
+    engine::prepareStage(*director_, stage_);
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -163,8 +161,7 @@ void HeadlessHost::clearEvents() {
 
 bool HeadlessHost::boot(engine::Application& app) {
     app_ = &app;
-    app.initGLContextAttrs();
-    return app.applicationDidFinishLaunching();
+    return engine::launch(*director_, &app, stage_).started;
 }
 
 void HeadlessHost::prepareStage() {

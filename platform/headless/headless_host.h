@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "engine/app/boot.h"
 #include "engine/audio/recording_audio_player.h"
 #include "engine/math/geometry.h"
 #include "engine/node/node.h"
@@ -191,8 +192,9 @@ class HeadlessHost {
     std::map<unsigned, std::string> effectFiles_;  // play id -> file, to name what a stop stops
     std::string writable_;
     bool ownsWritable_ = false;
-    bool inFrame_ = false;   // inside a frame's tick
-    double frameStart_ = 0;  // game time when that frame began
+    engine::HostSetup stage_;  // what the host handed the shared start-up
+    bool inFrame_ = false;     // inside a frame's tick
+    double frameStart_ = 0;    // game time when that frame began
     engine::LogSink previousSink_;
     std::function<void(const HostEvent&)> listener_;
     std::function<void(bool)> frameListener_;

@@ -10,6 +10,7 @@
 
 #include "app/entry_hook.h"
 #include "engine/app/application.h"
+#include "engine/app/boot.h"
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/node/layer.h"
@@ -173,36 +174,9 @@ void frame() {
     }
 }
 
-}  // namespace
-
-// History-back from the page.
-extern "C" EMSCRIPTEN_KEEPALIVE void belvia_web_back() {
-    if (host) host->director.eventDispatcher().keyReleased(engine::kKeyBack);
-}
-
-int main() {
-    host = new WebHost();  // lives as long as the page
-    mkdir("/writable", 0755);
-    engine::fileUtils().setAssetRoot("/assets/");
-    engine::fileUtils().setWritablePath("/writable/");
-    host->director.setAudio(&host->audio);
-    host->director.setHostBridge(&host->bridge);
-
-    engine::Size pixels = fitCanvas();
-    engine::GLView::setFactory([](const std::string& title) {
-        return std::make_unique<engine::GLView>(title, fitCanvas());
-    });
-    engine::GLView::setDefaultFrameSize(pixels);
-
-    belvia_app_init(nullptr);
-    engine::Application* app = engine::Application::instance();
-    if (!app) {
-        engine::log("web host: the game did not create its application");
-        return 1;
-    }
-    app->initGLContextAttrs();
-    engine::GLContextAttrs attrs = engine::GLView::glContextAttrs();
-
+// The WebGL context, made once the game has said which attributes it wants, and the renderer on it.
+engine::Renderer* makeRenderer() {
+    const engine::GLContextAttrs attrs = engine::GLView::glContextAttrs();
     EmscriptenWebGLContextAttributes gl;
     emscripten_webgl_init_context_attributes(&gl);
     gl.alpha = attrs.alphaBits > 0;
@@ -215,18 +189,48 @@ int main() {
     host->context = emscripten_webgl_create_context(kCanvas, &gl);
     if (host->context <= 0) {
         engine::log("web host: WebGL is not available (error %d)", static_cast<int>(host->context));
-        return 1;
+        return nullptr;
     }
     emscripten_webgl_make_context_current(host->context);
     host->renderer = engine::Gles2Renderer::create();
     if (!host->renderer) {
         engine::log("web host: the renderer could not start");
+        return nullptr;
+    }
+    const engine::Size pixels = fitCanvas();
+    host->renderer->setTarget(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    return host->renderer.get();
+}
+
+}  // namespace
+
+// History-back from the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void belvia_web_back() {
+    if (host) host->director.eventDispatcher().keyReleased(engine::kKeyBack);
+}
+
+int main() {
+    host = new WebHost();  // lives as long as the page
+    mkdir("/writable", 0755);
+
+    engine::HostSetup setup;
+    setup.assetRoot = "/assets/";
+    setup.writablePath = "/writable/";
+    setup.audio = &host->audio;
+    setup.hostBridge = &host->bridge;
+    setup.frameSize = fitCanvas();
+    setup.viewFactory = [](const std::string& title) {
+        return std::make_unique<engine::GLView>(title, fitCanvas());
+    };
+    setup.renderer = makeRenderer;
+    belvia_app_init(nullptr);
+    const engine::BootResult started =
+        engine::boot(host->director, engine::Application::instance(), setup);
+    if (!started.started || !host->renderer) {
+        engine::log("web host: the game could not start (%s)",
+                    started.error.empty() ? "no renderer" : started.error.c_str());
         return 1;
     }
-    host->renderer->setTarget(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    host->director.setRenderer(host->renderer.get());
-
-    app->applicationDidFinishLaunching();
 
     emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, onTouch);
     emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, onTouch);

@@ -211,6 +211,10 @@ TEST(GLViewTest, DesignResolutionAndFrameConversion) {
     EXPECT_FLOAT_EQ(p.x, 384);
     EXPECT_FLOAT_EQ(p.y, 1024);
     EXPECT_FLOAT_EQ(view->frameToDesign({640, 1136}).y, 0);
+    // A host measuring its surface in other units (window points, CSS pixels) maps the same way.
+    EXPECT_EQ(view->surfaceToDesign({0, 0}, {384, 256}), Vec2(0, 1024));
+    EXPECT_EQ(view->surfaceToDesign({384, 256}, {384, 256}), Vec2(768, 0));
+    EXPECT_EQ(view->surfaceToDesign({96, 192}, {384, 256}), Vec2(192, 256));
     view->setDesignResolutionSize(0, 0, ResolutionPolicy::ExactFit);  // refused, kept
     EXPECT_EQ(director.winSize(), Size(768, 1024));
 

@@ -65,13 +65,6 @@ TEST(DesktopOptions, BadLinesNameWhatIsWrong) {
     }
 }
 
-TEST(WindowMapping, ExactFitStretchWithYUp) {
-    const engine::Size window(384, 256), design(768, 1024);
-    EXPECT_EQ(desktop::windowToDesign({0, 0}, window, design), engine::Vec2(0, 1024));
-    EXPECT_EQ(desktop::windowToDesign({384, 256}, window, design), engine::Vec2(768, 0));
-    EXPECT_EQ(desktop::windowToDesign({96, 192}, window, design), engine::Vec2(192, 256));
-}
-
 TEST(WindowMapping, TooLargeFramesShrinkKeepingTheirShape) {
     EXPECT_EQ(desktop::fittedWindowSize({768, 1024}, {1280, 800}), engine::Size(600, 800));
     EXPECT_EQ(desktop::fittedWindowSize({768, 1024}, {1024, 1280}), engine::Size(768, 1024));
