@@ -22,17 +22,39 @@ struct GirlPicture {
     engine::Sprite* Spa::*field;
     const char* file;
     float x, y;
-    int z;
-    bool visible;
+    int z = 0;
+    bool visible = true;
 };
 constexpr GirlPicture kGirl[] = {
-    {&Spa::body, "Half_Char_Body.png", 384, 0, 2, true},
-    {&Spa::eyeWhite, "Half_Char_Eye-White-Part.png", 385.996307f, 550.936035f, 0, true},
-    {&Spa::eyeBallLeft, "Half_Char_Eye_Ball.png", 305.12912f, 553.931152f, 0, true},
-    {&Spa::eyeBallRight, "Half_Char_Eye_Ball.png", 474.850372f, 552.9328f, 0, true},
-    {&Spa::eyeLash, "Half_Char_Default_Eye-Lash.png", 387.993011f, 551.934387f, 4, true},
-    {&Spa::closedEye, "Half_Char_Closed_Eye.png", 387.993011f, 551.934387f, 4, false},
-    {&Spa::headTowel, "Half_Char_Towel.png", 386.99469f, 665.747437f, 3, true},
+    {.field = &Spa::body, .file = "Half_Char_Body.png", .x = 384, .y = 0, .z = 2},
+    {.field = &Spa::eyeWhite,
+     .file = "Half_Char_Eye-White-Part.png",
+     .x = 385.996307f,
+     .y = 550.936035f},
+    {.field = &Spa::eyeBallLeft,
+     .file = "Half_Char_Eye_Ball.png",
+     .x = 305.12912f,
+     .y = 553.931152f},
+    {.field = &Spa::eyeBallRight,
+     .file = "Half_Char_Eye_Ball.png",
+     .x = 474.850372f,
+     .y = 552.9328f},
+    {.field = &Spa::eyeLash,
+     .file = "Half_Char_Default_Eye-Lash.png",
+     .x = 387.993011f,
+     .y = 551.934387f,
+     .z = 4},
+    {.field = &Spa::closedEye,
+     .file = "Half_Char_Closed_Eye.png",
+     .x = 387.993011f,
+     .y = 551.934387f,
+     .z = 4,
+     .visible = false},
+    {.field = &Spa::headTowel,
+     .file = "Half_Char_Towel.png",
+     .x = 386.99469f,
+     .y = 665.747437f,
+     .z = 3},
 };
 
 // An emitter made, scaled, placed, added to the screen and stopped until a tool starts it.

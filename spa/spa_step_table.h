@@ -200,4 +200,21 @@ inline constexpr std::array<Step, kSteps + 1> kStepTable = {
 
 constexpr const Step& step(int i) { return kStepTable[static_cast<std::size_t>(i)]; }
 
+// The number of the one step whose tool has this effect.
+consteval int stepWith(Effect effect) {
+    int found = 0;
+    for (int i = 1; i <= kSteps; ++i) {
+        if (kStepTable[static_cast<std::size_t>(i)].effect != effect) continue;
+        if (found != 0) throw "more than one step has this effect";
+        found = i;
+    }
+    if (found == 0) throw "no step has this effect";
+    return found;
+}
+
+// The steps the code names: the pimple remover, the tweezers and the cucumber plate.
+inline constexpr int kPimpleStep = stepWith(Effect::RemovePimple);
+inline constexpr int kBrowHairStep = stepWith(Effect::PluckHair);
+inline constexpr int kCucumberStep = stepWith(Effect::LayCucumber);
+
 }  // namespace spa

@@ -37,7 +37,7 @@ void Spa::completeStep(int i) {
     }
     if (s.returnsSlices) {
         for (int part = 1; part <= 2; ++part) {
-            trayItem[12][part]->runAction(
+            trayItem[spa::kCucumberStep][part]->runAction(
                 engine::sequence(engine::delay(kSliceReturnDelay), engine::show(),
                                  engine::fadeTo(kSliceFadeSeconds, spa::kAvailable)));
         }
@@ -49,7 +49,7 @@ void Spa::completeStep(int i) {
     stepDone[i] = true;
     // The cucumbers count only once both have lain on the eyes before this rinse.
     if (s.returnsSlices && darkCircleLeft->opacity() == 0 && darkCircleRight->opacity() == 0) {
-        stepDone[12] = true;
+        stepDone[spa::kCucumberStep] = true;
     }
 
     startTollCompletePart(faceToScreen(soapMask->position()));

@@ -182,7 +182,7 @@ void Spa::removePimple() {
     for (int i = 1; i <= kPimpleCount; ++i) {
         if (pimple[i]->tag() != kRemovedTag) return;
     }
-    if (!stepDone[10]) completeStep(10);
+    if (!stepDone[spa::kPimpleStep]) completeStep(spa::kPimpleStep);
 }
 
 void Spa::pluckBrowHair() {
@@ -218,7 +218,7 @@ void Spa::pluckBrowHair() {
     for (int i = 1; i <= kHairCount; ++i) {
         if (leftBrowHair[i]->tag() != kRemovedTag || rightBrowHair[i]->tag() != kRemovedTag) return;
     }
-    if (!stepDone[11]) completeStep(11);
+    if (!stepDone[spa::kBrowHairStep]) completeStep(spa::kBrowHairStep);
 }
 
 void Spa::layCucumberSlice() {

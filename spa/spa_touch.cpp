@@ -8,7 +8,6 @@
 #include "spa/spa_step_table.h"
 
 namespace {
-constexpr int kCucumberStep = 12;
 constexpr int kFirstSliceTag = 2;
 constexpr int kSecondSliceTag = 3;
 constexpr const char* kShowerSound = "shower.mp3";
@@ -48,7 +47,7 @@ void Spa::onTouchesBegan(const engine::Touches& touches) {
         toolScroll->innerContainer()->convertToNodeSpace(touches.front().location);
 
     for (loopIndex = 1; loopIndex <= kStepCount; ++loopIndex) {
-        if (loopIndex == kCucumberStep) continue;  // the plate itself is never taken
+        if (loopIndex == spa::kCucumberStep) continue;  // the plate itself is never taken
         engine::Sprite* item = trayItem[loopIndex][0];
         if (!item->boundingBox().containsPoint(onTray)) continue;
         if (item->opacity() != spa::kAvailable) continue;
@@ -86,14 +85,14 @@ void Spa::pickStep(int i, engine::Vec2 location) {
 }
 
 bool Spa::pickCucumberSlice(engine::Vec2 onTray, engine::Vec2 location) {
-    engine::Sprite* use = useSprite[kCucumberStep];
+    engine::Sprite* use = useSprite[spa::kCucumberStep];
     if (flyingHome(use)) return false;
     for (int part = 1; part <= 2; ++part) {
-        engine::Sprite* slice = trayItem[kCucumberStep][part];
+        engine::Sprite* slice = trayItem[spa::kCucumberStep][part];
         // A slice on an eye leaves its plate picture hidden, yet it can be taken again.
         if (!slice->boundingBox().containsPoint(onTray)) continue;
         if (busy(slice)) return false;
-        selectedStep = kCucumberStep;
+        selectedStep = spa::kCucumberStep;
         draggedTool = use;
         draggedTool->setPosition(location);
         touchPoint = location;
@@ -124,8 +123,8 @@ void Spa::onTouchesEnded(const engine::Touches& touches) {
 void Spa::releaseHeldTool() {
     draggedTool->runAction(spa::returnFlight(touchPoint));
     engine::Sprite* home = trayItem[selectedStep][0];
-    if (selectedStep == kCucumberStep) {
-        home = trayItem[kCucumberStep][draggedTool->tag() == kSecondSliceTag ? 2 : 1];
+    if (selectedStep == spa::kCucumberStep) {
+        home = trayItem[spa::kCucumberStep][draggedTool->tag() == kSecondSliceTag ? 2 : 1];
     }
     home->runAction(engine::sequence(engine::delay(spa::kFlightSeconds), engine::show()));
     if (engine::ParticleSystem* emitter = emitterFor(selectedStep)) {

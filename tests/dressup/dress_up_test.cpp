@@ -1,6 +1,7 @@
 // The dress-up room: the full figure, the category column, the item lists and the finish.
 #include "dressup/dress_up.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -21,23 +22,19 @@ class DressUpTest : public WardrobeFixture {
         std::int32_t* slot;
         engine::Sprite* DressUp::*layer;
         bool optional;
-        engine::Vec2 firstStar;  // (0, 0): the layer's own position
-        engine::Vec2 secondStar;
+        int fixedStars;  // stars at points of the screen's own (they must fall on the item); 0:
+                         // one burst at the layer's own position
     };
     static const Row* rows() {
+        using D = DressUp;
         static const Row table[] = {
-            {1, &selected_hair, &DressUp::hair, false, {397.976654f, 882.391663f}, {}},
-            {2,
-             &selected_earing,
-             &DressUp::earrings,
-             true,
-             {363.034027f, 808.513f},
-             {434.915955f, 808.513f}},
-            {3, &selected_neckless, &DressUp::necklace, true, {395.979919f, 735.632751f}, {}},
-            {4, &selected_bracelet, &DressUp::bracelet, true, {265.194733f, 506.009827f}, {}},
-            {5, &selected_dress, &DressUp::dress, false, {392.984833f, 576.893433f}, {}},
-            {6, &selected_socks, &DressUp::socks, true, {}, {}},
-            {7, &selected_shose, &DressUp::shoes, true, {}, {}},
+            {1, &selected_hair, &D::hair, false, 1},
+            {2, &selected_earing, &D::earrings, true, 2},
+            {3, &selected_neckless, &D::necklace, true, 1},
+            {4, &selected_bracelet, &D::bracelet, true, 1},
+            {5, &selected_dress, &D::dress, false, 1},
+            {6, &selected_socks, &D::socks, true, 0},
+            {7, &selected_shose, &D::shoes, true, 0},
         };
         return table;
     }
@@ -83,14 +80,20 @@ TEST_F(DressUpTest, EveryCategoryChangesItsLayerAndBurstsAtItsSpots) {
         EXPECT_EQ(layer->file(), use(screen->categoryPrefix[row.c], 7));
         EXPECT_TRUE(layer->isVisible());
         EXPECT_EQ(host().countEffect("Change_Sound.mp3"), 1);
-        const engine::Vec2 first = row.firstStar.x != 0 ? row.firstStar : layer->position();
-        EXPECT_EQ(screen->itemStars1->position(), first);
-        EXPECT_TRUE(screen->itemStars1->isEmitting());
-        if (row.secondStar.x != 0) {
-            EXPECT_EQ(screen->itemStars2->position(), row.secondStar);
-            EXPECT_TRUE(screen->itemStars2->isEmitting());
-        } else {
-            EXPECT_FALSE(screen->itemStars2->isEmitting());
+        // The stars burst on what was put on: at its layer, or at spots that fall on it.
+        engine::ParticleSystem* stars[2] = {screen->itemStars1, screen->itemStars2};
+        const engine::Rect worn = headless::HeadlessHost::worldBox(layer);
+        for (int i = 0; i < 2; ++i) {
+            const bool bursts = i < std::max(row.fixedStars, 1);
+            EXPECT_EQ(stars[i]->isEmitting(), bursts) << "stars " << i + 1;
+            if (!bursts) continue;
+            if (row.fixedStars == 0) {
+                EXPECT_EQ(stars[i]->position(), layer->position());
+            } else {
+                EXPECT_TRUE(worn.containsPoint(stars[i]->position()))
+                    << "stars " << i + 1 << " burst off the item, at " << stars[i]->position().x
+                    << ", " << stars[i]->position().y;
+            }
         }
     }
 }

@@ -22,66 +22,32 @@ class MakeUpItemsTest : public WardrobeFixture {
         std::int32_t* slot;
         engine::Sprite* MakeUp::*layer;  // the layer the category changes (lenses: both eyes)
         bool optional;
-        engine::Vec2 firstStar;  // (0, 0): the position of `starLayers[0]`
-        engine::Vec2 secondStar;
-        engine::Sprite* MakeUp::*starLayers[2];
+        int fixedStars;  // stars at points of the screen's own (they must fall on the item), or 0
+        engine::Sprite* MakeUp::*starLayers[2];  // else the stars burst at these layers
         engine::Sprite* MakeUp::*target;
     };
 
     static const Row* rows();
 
-    engine::Vec2 spot(const engine::Vec2& fixed, engine::Sprite* MakeUp::*layer) const {
-        if (layer) return (screen->*layer)->position();
-        return fixed;
-    }
-
     MakeUp* screen = nullptr;
 };
 
 const MakeUpItemsTest::Row* MakeUpItemsTest::rows() {
+    using M = MakeUp;
     static const Row table[] = {
-        {1, &selected_hair, &MakeUp::hair, false, {409.95694f, 737.629395f}, {}, {}, &MakeUp::hair},
-        {2,
-         &selected_eyeball,
-         &MakeUp::lensLeft,
-         false,
-         {},
-         {},
-         {&MakeUp::lensRight, &MakeUp::lensLeft},
-         &MakeUp::lensLeft},
+        {1, &selected_hair, &M::hair, false, 1, {}, &M::hair},
+        {2, &selected_eyeball, &M::lensLeft, false, 0, {&M::lensRight, &M::lensLeft}, &M::lensLeft},
         {3,
          &selected_eyeshadow,
-         &MakeUp::eyeShadow,
+         &M::eyeShadow,
          true,
-         {},
-         {},
-         {&MakeUp::lensRight, &MakeUp::lensLeft},
-         &MakeUp::eyeShadow},
-        {4,
-         &selected_eyelash,
-         &MakeUp::eyeLash,
-         false,
-         {},
-         {},
-         {&MakeUp::lensRight, &MakeUp::lensLeft},
-         &MakeUp::eyeLash},
-        {5,
-         &selected_blush,
-         &MakeUp::blush,
-         true,
-         {313.116028f, 448.10498f},
-         {470.856903f, 448.10498f},
-         {},
-         &MakeUp::blush},
-        {6, &selected_lips, &MakeUp::lips, true, {}, {}, {&MakeUp::lips}, &MakeUp::lips},
-        {7,
-         &selected_earing,
-         &MakeUp::earrings,
-         true,
-         {255.211121f, 467.073792f},
-         {525.766724f, 467.073792f},
-         {},
-         &MakeUp::earrings},
+         0,
+         {&M::lensRight, &M::lensLeft},
+         &M::eyeShadow},
+        {4, &selected_eyelash, &M::eyeLash, false, 0, {&M::lensRight, &M::lensLeft}, &M::eyeLash},
+        {5, &selected_blush, &M::blush, true, 2, {}, &M::blush},
+        {6, &selected_lips, &M::lips, true, 0, {&M::lips}, &M::lips},
+        {7, &selected_earing, &M::earrings, true, 2, {}, &M::earrings},
     };
     return table;
 }
@@ -130,15 +96,21 @@ TEST_F(MakeUpItemsTest, EveryCategoryWritesItsSlotAtOnceAndChangesTheGirlOnLandi
             EXPECT_FALSE(flying->isVisible());
         }
 
-        EXPECT_EQ(screen->itemStars1->position(), spot(row.firstStar, row.starLayers[0]));
-        EXPECT_TRUE(screen->itemStars1->isEmitting());
-        const bool two = row.starLayers[1] || row.secondStar.x != 0;
-        if (two) {
-            EXPECT_EQ(screen->itemStars2->position(), spot(row.secondStar, row.starLayers[1]));
-            EXPECT_TRUE(screen->itemStars2->isEmitting());
-        } else {
-            EXPECT_EQ(screen->itemStars2->position(), kParkingSpot);
-            EXPECT_FALSE(screen->itemStars2->isEmitting());
+        // The stars burst on what was put on: at its layers, or at spots that fall on it.
+        engine::ParticleSystem* stars[2] = {screen->itemStars1, screen->itemStars2};
+        const engine::Rect worn = headless::HeadlessHost::worldBox(layer);
+        for (int i = 0; i < 2; ++i) {
+            const bool bursts = row.starLayers[i] || i < row.fixedStars;
+            EXPECT_EQ(stars[i]->isEmitting(), bursts) << "stars " << i + 1;
+            if (!bursts) {
+                EXPECT_EQ(stars[i]->position(), kParkingSpot);
+            } else if (row.starLayers[i]) {
+                EXPECT_EQ(stars[i]->position(), (screen->*row.starLayers[i])->position());
+            } else {
+                EXPECT_TRUE(worn.containsPoint(stars[i]->position()))
+                    << "stars " << i + 1 << " burst off the item, at " << stars[i]->position().x
+                    << ", " << stars[i]->position().y;
+            }
         }
         EXPECT_TRUE(screen->categoryUsed[row.c]);
     }

@@ -6,99 +6,40 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/render/gles2/frame_capture.h"
 #include "platform/headless/headless_cli.h"
 #include "platform/headless/offscreen_renderer.h"
+#include "tests/platform/headless/json_check.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::uint32_t crc32(const std::uint8_t* data, std::size_t n, std::uint32_t crc = 0) {
-    crc = ~crc;
-    for (std::size_t i = 0; i < n; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(v >> s));
-}
-
-void chunk(std::vector<std::uint8_t>& out, const char* type,
-           const std::vector<std::uint8_t>& body) {
-    put32(out, static_cast<std::uint32_t>(body.size()));
-    std::vector<std::uint8_t> typed(type, type + 4);
-    typed.insert(typed.end(), body.begin(), body.end());
-    out.insert(out.end(), typed.begin(), typed.end());
-    put32(out, crc32(typed.data(), typed.size()));
-}
-
-// A solid opaque RGB picture as a PNG (zlib "stored" blocks, no compression needed).
+// A solid opaque picture of this size written as a PNG.
 void writeSolidPng(const fs::path& path, int w, int h, std::array<std::uint8_t, 3> rgb) {
-    std::vector<std::uint8_t> raw;
-    for (int y = 0; y < h; ++y) {
-        raw.push_back(0);  // no filter
-        for (int x = 0; x < w; ++x) raw.insert(raw.end(), rgb.begin(), rgb.end());
-    }
-    std::vector<std::uint8_t> z{0x78, 0x01};
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    for (std::size_t at = 0; at < raw.size() || at == 0;) {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-        z.push_back(at + n == raw.size() ? 1 : 0);
-        z.push_back(static_cast<std::uint8_t>(n));
-        z.push_back(static_cast<std::uint8_t>(n >> 8));
-        z.push_back(static_cast<std::uint8_t>(~n));
-        z.push_back(static_cast<std::uint8_t>(~n >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-                 raw.begin() + static_cast<std::ptrdiff_t>(at + n));
-        at += n;
-        if (n == 0) break;
-    }
-    put32(z, (b << 16) | a);
-
-    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<std::uint8_t> header;
-    put32(header, static_cast<std::uint32_t>(w));
-    put32(header, static_cast<std::uint32_t>(h));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB
-    chunk(png, "IHDR", header);
-    chunk(png, "IDAT", z);
-    chunk(png, "IEND", {});
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(static_cast<std::size_t>(w) * h * 4);
+    for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), {rgb[0], rgb[1], rgb[2], 255});
+    ASSERT_TRUE(engine::gles2::writeOpaquePng(path.string(), w, h, rgba)) << path;
 }
 
-// The values of `key` on the trace lines of one kind, in order.
+// The values of `key` on the trace lines of one kind, in order; every line must be JSON.
 std::vector<std::string> traceValues(const std::string& trace, const std::string& kind,
                                      const std::string& key) {
     std::vector<std::string> values;
     std::istringstream lines(trace);
     std::string line;
-    const std::string kindField = "\"kind\":\"" + kind + "\"";
-    const std::string keyField = "\"" + key + "\":";
     while (std::getline(lines, line)) {
-        if (line.find(kindField) == std::string::npos) continue;
-        std::size_t at = line.find(keyField);
-        if (at == std::string::npos) continue;
-        at += keyField.size();
-        if (line[at] == '"') {
-            values.push_back(line.substr(at + 1, line.find('"', at + 1) - at - 1));
-        } else {
-            values.push_back(line.substr(at, line.find_first_of(",}", at) - at));
-        }
+        EXPECT_TRUE(jsoncheck::valid(line)) << line;
+        if (jsoncheck::field(line, "kind") != kind) continue;
+        if (std::string value = jsoncheck::field(line, key); !value.empty())
+            values.push_back(std::move(value));
     }
     return values;
 }
@@ -145,8 +86,8 @@ TEST_F(TourTest, TraceShowsTheWholeMenuFlow) {
 
     std::ifstream in(trace);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_FALSE(text.empty());
-    if (status != 0) GTEST_SKIP() << "the run could not take its picture (no offscreen GL?)";
+    ASSERT_FALSE(text.empty()) << "the run wrote no trace";
+    ASSERT_EQ(status, 0) << "the tour did not run to its end; its trace:\n" << text;
 
     EXPECT_EQ(traceValues(text, "scene", "screen"),
               (std::vector<std::string>{"MainScreen", "LevelScreen", "Spa", "LevelScreen", "MakeUp",

@@ -11,6 +11,7 @@
 #include "engine/node/layer.h"
 #include "engine/node/scene.h"
 #include "engine/node/sprite.h"
+#include "engine/stage/gl_view.h"
 #include "platform/headless/headless_host.h"
 #include "shared/demo_class.h"
 
@@ -81,13 +82,47 @@ TEST_F(ConventionsTest, TouchEndLogGivesXThenYWithTheirScaleNames) {
     EXPECT_EQ(host_.logLines(), std::vector<std::string>{"12.500000*POSX 300.000000*POSY"});
 }
 
-TEST_F(ConventionsTest, ScaleFactorsAreOneOnTheDesignResolution) {
+// The factors follow the window size the director reports; start-up makes it 768 x 1024 on every
+// device, so the frames below stand for a window of another design size.
+struct WindowCase {
+    engine::Size window;
+    float sx, sy, sm;
+};
+
+class ScaleFactorTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(ScaleFactorTest, EachAxisScalesOnItsOwnAndTheTapPulseFollowsThem) {
+    const WindowCase c = GetParam();
+    headless::HeadlessHost host;
+    auto view = std::make_unique<engine::GLView>("belvia", c.window);
+    view->setDesignResolutionSize(c.window.width, c.window.height,
+                                  engine::ResolutionPolicy::ExactFit);
+    host.director().setOpenGLView(std::move(view));
+    auto scene = engine::Scene::create();
+    engine::Node* node = scene->addChild(engine::Node::create());
+    host.runScene(std::move(scene));
+
     const ScaleFactors f = ScaleFactors::current();
-    EXPECT_EQ(f.sx, 1.0f);
-    EXPECT_EQ(f.sy, 1.0f);
-    EXPECT_EQ(f.sm, 1.0f);
-    EXPECT_EQ(f.at(10, 20), engine::Vec2(10, 20));
+    EXPECT_FLOAT_EQ(f.sx, c.sx);
+    EXPECT_FLOAT_EQ(f.sy, c.sy);
+    EXPECT_FLOAT_EQ(f.sm, c.sm);
+    EXPECT_EQ(f.at(10, 20), engine::Vec2(10 * c.sx, 20 * c.sy));
+
+    node->setScale(1.0f, 2.0f);
+    runTapPulse(node);
+    host.advance(0.2);
+    EXPECT_NEAR(node->scaleX(), 1.0f + 0.1f * c.sx, 1e-4);
+    EXPECT_NEAR(node->scaleY(), 2.0f + 0.1f * c.sy, 1e-4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScaleFactorTest,
+                         ::testing::Values(WindowCase{{768, 1024}, 1, 1, 1},
+                                           WindowCase{{384, 1024}, 0.5f, 1, 0.75f},
+                                           WindowCase{{1536, 512}, 2, 0.5f, 1.25f},
+                                           WindowCase{{640, 1136},
+                                                      640.0f / 768,
+                                                      1136.0f / 1024,
+                                                      (640.0f / 768 + 1136.0f / 1024) / 2}));
 
 class FailingScreen : public engine::Layer {
   public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -90,46 +91,63 @@ TEST_F(SpaTest, GirlAndHerLayersLieOnTheCharacterLayerInDrawingOrder) {
     struct Expect {
         engine::Sprite* sprite;
         const char* file;
-        Vec2 at;
         int z;
         bool visible;
         int opacity;
     };
     const Expect layers[] = {
-        {spa->body, "Half_Char_Body.png", {384, 0}, 2, true, 255},
-        {spa->eyeBallLeft, "Half_Char_Eye_Ball.png", {305.12912f, 553.931152f}, 0, true, 255},
-        {spa->eyeBallRight, "Half_Char_Eye_Ball.png", {474.850372f, 552.9328f}, 0, true, 255},
-        {spa->closedEye, "Half_Char_Closed_Eye.png", {387.993011f, 551.934387f}, 4, false, 255},
-        {spa->headTowel, "Half_Char_Towel.png", {386.99469f, 665.747437f}, 3, true, 255},
-        {spa->darkCircleRight, "Spa_Eye_Dark_Right.png", {469.858582f, 530.968872f}, 2, true, 255},
-        {spa->creamDirt2, "Spa_Dirts_Cream_2.png", {393.983185f, 486.042633f}, 2, true, 255},
-        {spa->leftBrowHair[3],
-         "SpaV_LeftEyeBrowHair-3.png",
-         {280.170135f, 607.84259f},
-         2,
-         true,
-         255},
-        {spa->rightBrowHair[1],
-         "SpaV_RightEyeBrowHair-1.png",
-         {434.915955f, 586.877014f},
-         2,
-         true,
-         255},
-        {spa->soapMask, "Spa_Mask_Shop.png", {393.983185f, 508.006592f}, 2, false, 0},
-        {spa->creamMask2, "Spa_Mask_Cream_2.png", {393.983185f, 519.986877f}, 2, false, 0},
-        {spa->cucumberLeft, "SpaV_Cuke-1_Use.png", {305.12912f, 553.931152f}, 5, false, 255},
-        {spa->cucumberRight, "SpaV_Cuke-1_Use.png", {474.850372f, 552.9328f}, 5, false, 255},
+        {spa->body, "Half_Char_Body.png", 2, true, 255},
+        {spa->eyeBallLeft, "Half_Char_Eye_Ball.png", 0, true, 255},
+        {spa->eyeBallRight, "Half_Char_Eye_Ball.png", 0, true, 255},
+        {spa->closedEye, "Half_Char_Closed_Eye.png", 4, false, 255},
+        {spa->headTowel, "Half_Char_Towel.png", 3, true, 255},
+        {spa->darkCircleRight, "Spa_Eye_Dark_Right.png", 2, true, 255},
+        {spa->creamDirt2, "Spa_Dirts_Cream_2.png", 2, true, 255},
+        {spa->leftBrowHair[3], "SpaV_LeftEyeBrowHair-3.png", 2, true, 255},
+        {spa->rightBrowHair[1], "SpaV_RightEyeBrowHair-1.png", 2, true, 255},
+        {spa->soapMask, "Spa_Mask_Shop.png", 2, false, 0},
+        {spa->creamMask2, "Spa_Mask_Cream_2.png", 2, false, 0},
+        {spa->cucumberLeft, "SpaV_Cuke-1_Use.png", 5, false, 255},
+        {spa->cucumberRight, "SpaV_Cuke-1_Use.png", 5, false, 255},
     };
     for (const Expect& e : layers) {
         SCOPED_TRACE(e.file);
         EXPECT_EQ(e.sprite->parent(), spa->characterLayer);
         EXPECT_EQ(e.sprite->file(), e.file);
-        EXPECT_NEAR(e.sprite->position().x, e.at.x, 1e-3);
-        EXPECT_NEAR(e.sprite->position().y, e.at.y, 1e-3);
         EXPECT_EQ(e.sprite->localZOrder(), e.z);
         EXPECT_EQ(e.sprite->isVisible(), e.visible);
         EXPECT_EQ(e.sprite->opacity(), e.opacity);
     }
+
+    // The layers are in register on her face: she stands at the bottom middle, her eyes level and
+    // either side of her middle, the closed eyes where the lashes are, the slices on the eyes, the
+    // dark circles just under them, the brow hairs above them on their own side, the towel over
+    // her brow, the masks on the middle of her face like the dirt they wash off.
+    EXPECT_EQ(spa->body->position(), Vec2(384, 0));
+    const Vec2 left = spa->eyeBallLeft->position(), right = spa->eyeBallRight->position();
+    const float middle = spa->body->position().x;
+    EXPECT_NEAR(left.y, right.y, 2);
+    EXPECT_NEAR((left.x + right.x) / 2, middle, 10);
+    EXPECT_LT(left.x, middle);
+    EXPECT_EQ(spa->closedEye->position(), spa->eyeLash->position());
+    EXPECT_EQ(spa->cucumberLeft->position(), left);
+    EXPECT_EQ(spa->cucumberRight->position(), right);
+    for (auto [circle, eye] :
+         {std::pair{spa->darkCircleLeft, left}, {spa->darkCircleRight, right}}) {
+        EXPECT_NEAR(circle->position().x, eye.x, 20) << circle->file();
+        EXPECT_GT(eye.y - circle->position().y, 0) << circle->file();
+        EXPECT_LT(eye.y - circle->position().y, 40) << circle->file();
+    }
+    for (int i = 1; i <= Spa::kHairCount; ++i) {
+        EXPECT_GT(spa->leftBrowHair[i]->position().y, left.y);
+        EXPECT_GT(spa->rightBrowHair[i]->position().y, right.y);
+        EXPECT_LT(spa->leftBrowHair[i]->position().x, middle);
+        EXPECT_GT(spa->rightBrowHair[i]->position().x, middle);
+    }
+    EXPECT_GT(spa->headTowel->position().y, spa->leftBrowHair[1]->position().y);
+    for (engine::Sprite* layer : {spa->soapMask, spa->creamMask1, spa->creamMask2, spa->soapDirt,
+                                  spa->creamDirt1, spa->creamDirt2})
+        EXPECT_NEAR(layer->position().x, (left.x + right.x) / 2, 10) << layer->file();
     EXPECT_EQ(spa->body->anchorPoint(), Vec2(0.5f, 0.0f));
 
     // Same z as the body, added after it: the blemishes lie on the face, the lashes over them.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cctype>
+#include <map>
 #include <string>
 
 namespace jsoncheck {
@@ -16,6 +17,9 @@ class Reader {
         space();
         return i_ == s_.size();
     }
+
+    // The top-level fields of an object document read by document(): key -> the value's JSON text.
+    const std::map<std::string, std::string>& fields() const { return fields_; }
 
   private:
     bool value() {
@@ -38,19 +42,24 @@ class Reader {
         }
     }
     bool object() {
+        const bool top = depth_++ == 0;
         ++i_;
         space();
-        if (peek('}')) return ++i_, true;
+        if (peek('}')) return ++i_, --depth_, true;
         for (;;) {
             space();
+            const std::size_t keyStart = i_;
             if (!string()) return false;
+            const std::string key = s_.substr(keyStart + 1, i_ - keyStart - 2);
             space();
             if (!peek(':')) return false;
             ++i_;
             space();
+            const std::size_t valueStart = i_;
             if (!value()) return false;
+            if (top) fields_[key] = s_.substr(valueStart, i_ - valueStart);
             space();
-            if (peek('}')) return ++i_, true;
+            if (peek('}')) return ++i_, --depth_, true;
             if (!peek(',')) return false;
             ++i_;
         }
@@ -122,8 +131,22 @@ class Reader {
 
     const std::string& s_;
     std::size_t i_ = 0;
+    int depth_ = 0;
+    std::map<std::string, std::string> fields_;
 };
 
 inline bool valid(const std::string& text) { return Reader(text).document(); }
+
+// A top-level field of a JSON object as text: a string's characters without its quotes (escapes
+// left as written), any other value as written; empty when the text is not valid JSON or lacks it.
+inline std::string field(const std::string& objectText, const std::string& key) {
+    Reader reader(objectText);
+    if (!reader.document()) return {};
+    const auto found = reader.fields().find(key);
+    if (found == reader.fields().end()) return {};
+    const std::string& value = found->second;
+    if (value.size() >= 2 && value.front() == '"') return value.substr(1, value.size() - 2);
+    return value;
+}
 
 }  // namespace jsoncheck
