@@ -3,7 +3,6 @@
 #include "engine/node/picture_decode.h"
 
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <fstream>
 #include <iterator>
@@ -24,17 +23,7 @@ std::vector<std::uint8_t> reproducer(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
-    std::vector<std::uint8_t> png;
-    stbi_write_png_to_func(
-        [](void* out, void* data, int size) {
-            auto* bytes = static_cast<std::uint8_t*>(data);
-            static_cast<std::vector<std::uint8_t>*>(out)->insert(
-                static_cast<std::vector<std::uint8_t>*>(out)->end(), bytes, bytes + size);
-        },
-        &png, width, height, 4, rgba.data(), width * 4);
-    return png;
-}
+using tree_test::encodePng;
 
 TEST(PictureDecode, APngDecodesToPremultipliedRowsTopFirst) {
     const auto png = encodePng(2, 1, {200, 100, 50, 255, 200, 100, 50, 128});

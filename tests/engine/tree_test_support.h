@@ -1,6 +1,9 @@
 // Shared helpers of the engine tree tests: a log recorder and pictures made from pixels.
 #pragma once
 
+#include <stb_image_write.h>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,20 @@ inline void addPicture(const std::string& name, int width, int height) {
     engine::textureCache().add(
         name, width, height,
         std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255));
+}
+
+// A PNG file's bytes for straight RGBA pixels, rows top first.
+inline std::vector<std::uint8_t> encodePng(int width, int height,
+                                           const std::vector<std::uint8_t>& rgba) {
+    std::vector<std::uint8_t> png;
+    stbi_write_png_to_func(
+        [](void* out, void* data, int size) {
+            auto* bytes = static_cast<std::uint8_t*>(data);
+            auto* file = static_cast<std::vector<std::uint8_t>*>(out);
+            file->insert(file->end(), bytes, bytes + size);
+        },
+        &png, width, height, 4, rgba.data(), width * 4);
+    return png;
 }
 
 }  // namespace tree_test
