@@ -14,6 +14,7 @@ AudioEvent event(AudioEvent::Kind kind, std::string file = {}) {
 void RecordingAudioPlayer::record(AudioEvent e) {
     events_.push_back(std::move(e));
     if (observer_) observer_(events_.back());
+    trimOldest(events_, limit_);
 }
 
 void RecordingAudioPlayer::preloadBackgroundMusic(const std::string& file) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_player.h"
+#include "engine/base/bounded_record.h"
 
 namespace engine {
 
@@ -37,7 +38,9 @@ class RecordingAudioPlayer : public AudioPlayer {
                         float gain) override;
     void stopEffect(unsigned id) override;
 
+    // The newest events, at most the limit (kRecordLimit unless set): a long session stays bounded.
     const std::vector<AudioEvent>& events() const { return events_; }
+    void setLimit(std::size_t limit) { limit_ = limit; }
     void clear() { events_.clear(); }
     // Called after each event is recorded (traces).
     void setObserver(std::function<void(const AudioEvent&)> observer) {
@@ -49,6 +52,7 @@ class RecordingAudioPlayer : public AudioPlayer {
     void record(AudioEvent event);
 
     std::vector<AudioEvent> events_;
+    std::size_t limit_ = kRecordLimit;
     std::function<void(const AudioEvent&)> observer_;
     unsigned nextId_ = 1;
     bool paused_ = false;

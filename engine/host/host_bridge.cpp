@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/base/bounded_record.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ bool RecordingHostBridge::getStaticMethodInfo(StaticMethodInfo& info, const char
     }
     calls_.push_back(call);
     if (observer_) observer_(calls_.back());
+    trimOldest(calls_, kRecordLimit);
     return call.found;
 }
 
@@ -51,6 +53,7 @@ void RecordingHostBridge::callStaticVoidMethod(const StaticMethodInfo& info) {
     HostCall call{info.className, info.methodName, "", true, true};
     calls_.push_back(call);
     if (observer_) observer_(calls_.back());
+    trimOldest(calls_, kRecordLimit);
 }
 
 void RecordingHostBridge::deleteLocalRef(StaticMethodInfo& info) {

@@ -52,6 +52,7 @@ class RecordingHostBridge : public HostBridge {
     void callStaticVoidMethod(const StaticMethodInfo& info) override;
     void deleteLocalRef(StaticMethodInfo& info) override;
 
+    // The newest calls, at most kRecordLimit.
     const std::vector<HostCall>& calls() const { return calls_; }
     int outstandingRefs() const { return outstanding_; }
     void clear() { calls_.clear(); }

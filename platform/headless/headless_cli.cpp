@@ -108,6 +108,30 @@ std::optional<std::string> checkFolders(const CliOptions& options) {
     return std::nullopt;
 }
 
+// True when `path` names the script file itself (an output there would overwrite the script).
+bool isTheScript(const std::string& path, const std::string& script) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::equivalent(path, script, error)) return true;
+    const fs::path a = fs::weakly_canonical(path, error);
+    if (error) return false;
+    const fs::path b = fs::weakly_canonical(script, error);
+    return !error && a == b;
+}
+
+// Refuses outputs that would overwrite the script; returns what is wrong, or nothing.
+std::optional<std::string> checkOutputs(const CliOptions& options, const Script& script) {
+    if (!options.trace.empty() && isTheScript(options.trace, options.script))
+        return "--trace " + options.trace + " is the script itself";
+    for (const auto& command : script.commands) {
+        if (command.path.empty() || !isTheScript(command.path, options.script)) continue;
+        return "line " + std::to_string(command.line) + ": " +
+               (command.op == ScriptCommand::Op::Shot ? "shot " : "dump ") + command.path +
+               " would overwrite the script itself";
+    }
+    return std::nullopt;
+}
+
 bool hasShot(const Script& script) {
     for (const auto& command : script.commands)
         if (command.op == ScriptCommand::Op::Shot) return true;
@@ -129,13 +153,16 @@ std::optional<std::string> writeDump(HeadlessHost& host, const std::string& path
 
 }  // namespace
 
-int playScript(const Script& script, HeadlessHost& host, const std::string& noPictures) {
+int playScript(const Script& script, HeadlessHost& host, const std::string& noPictures,
+               const std::string& scriptName) {
+    const std::string& file = scriptName;
     using Op = ScriptCommand::Op;
     int status = 0;
     for (const auto& command : script.commands) {
         if (host.ended()) {
-            std::fprintf(stderr, "line %d: the game has ended; the rest of the script is not run\n",
-                         command.line);
+            std::fprintf(stderr,
+                         "%s: line %d: the game has ended; the rest of the script is not run\n",
+                         file.c_str(), command.line);
             break;
         }
         const auto& n = command.numbers;
@@ -170,14 +197,15 @@ int playScript(const Script& script, HeadlessHost& host, const std::string& noPi
             case Op::Shot: {
                 std::string why = noPictures;
                 if (why.empty() && host.capture(command.path, &why)) break;
-                std::fprintf(stderr, "line %d: shot %s failed: %s\n", command.line,
-                             command.path.c_str(), why.c_str());
+                std::fprintf(stderr, "%s: line %d: shot %s failed: %s\n", file.c_str(),
+                             command.line, command.path.c_str(), why.c_str());
                 status = 1;
                 break;
             }
             case Op::Dump:
                 if (auto wrong = writeDump(host, command.path)) {
-                    std::fprintf(stderr, "line %d: %s\n", command.line, wrong->c_str());
+                    std::fprintf(stderr, "%s: line %d: %s\n", file.c_str(), command.line,
+                                 wrong->c_str());
                     status = 1;
                 }
                 break;
@@ -213,7 +241,11 @@ int runHeadless(int argc, char** argv) {
     }
     const Script script = parseScript(in);
     if (!script.ok()) {
-        std::fprintf(stderr, "%s\n", script.error.c_str());
+        std::fprintf(stderr, "%s: %s\n", options.script.c_str(), script.error.c_str());
+        return kUsageError;
+    }
+    if (auto wrong = checkOutputs(options, script)) {
+        std::fprintf(stderr, "%s: %s\n", options.script.c_str(), wrong->c_str());
         return kUsageError;
     }
     if (auto wrong = checkFolders(options)) {
@@ -242,6 +274,8 @@ int runHeadless(int argc, char** argv) {
     hostOptions.writablePath = options.writable;
     hostOptions.renderer = renderer.get();
     hostOptions.drawPolicy = engine::DrawPolicy::CapturesOnly;
+    // Nothing reads the events back: the trace streams them to its file as they happen.
+    hostOptions.eventLimit = 0;
     int status = 0;
     {
         HeadlessHost host(hostOptions);
@@ -252,7 +286,8 @@ int runHeadless(int argc, char** argv) {
             std::fprintf(stderr, "belvia --headless: the game did not start\n");
             status = 1;
         } else {
-            status = playScript(script, host, renderer ? std::string() : noPictures);
+            status =
+                playScript(script, host, renderer ? std::string() : noPictures, options.script);
         }
         host.setEventListener(nullptr);
     }

@@ -7,10 +7,14 @@
 // `tap` holds the finger one frame; `drag` moves once a frame; in the background (between
 // `background` and `foreground`) the frame loop is stopped, so `wait` lets no game time pass.
 // The trace's `t` is game time. Once the game asks to end (the title's back key) the rest of the
-// script is not run. The whole script is checked before anything runs.
-// Exit status: 0 when every command worked; 2 for a bad command line or script line (`line N: what
-// is wrong` on stderr, nothing run); 1 when a shot or a dump could not be written (said on stderr;
-// the rest of the script still runs). Link `belvia_headless_cli`.
+// script is not run. The whole script is checked before anything runs: a line is at most 4096
+// characters, a wait at most an hour, a drag at most 100000 moves, a coordinate within 100000 of
+// the origin; a UTF-8 byte-order mark at the start is skipped; a `--trace`, `shot` or `dump` that
+// names the script itself is refused. The trace is written as the run goes, nothing of it is kept.
+// Exit status: 0 when every command worked; 2 for a bad command line or script line (`FILE: line
+// N: what is wrong` on stderr, a bad word quoted at most 80 characters, nothing run); 1 when a
+// shot or a dump could not be written (said on stderr; the rest of the script still runs). Link
+// `belvia_headless_cli`.
 #pragma once
 
 #include <string>
@@ -21,8 +25,10 @@ class HeadlessHost;
 
 // Plays a checked script's commands against a booted host (what runHeadless does after start-up;
 // benchmarks replay the project's scripts with it). `noPictures`, when not empty, is why shots
-// fail. Returns 0, or 1 when a picture or a dump could not be written (said on stderr).
-int playScript(const Script& script, HeadlessHost& host, const std::string& noPictures);
+// fail; `scriptName` starts each message. Returns 0, or 1 when a picture or a dump could not be
+// written (said on stderr).
+int playScript(const Script& script, HeadlessHost& host, const std::string& noPictures,
+               const std::string& scriptName = "script");
 }  // namespace headless
 
 // argv may include "--headless" itself; it is skipped.

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kNoEvent = static_cast<std::size_t>(-1);
+// Plays whose file a later stop can still name; older plays are long over in any game.
+constexpr std::size_t kEffectFilesKept = 4096;
 
 std::string withSeparator(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -76,14 +77,15 @@ HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
     bridge_.setClassName(options_.hostClassName);
     bridge_.setMissingMethods(options_.missingHostMethods);
     bridge_.setObserver([this](std::size_t index, const engine::HostCall& call) {
-        if (index >= hostEventIndex_.size()) hostEventIndex_.resize(index + 1, kNoEvent);
         if (call.called) {
             // The call completes the lookup already recorded; a trace keeps one line per lookup.
-            const std::size_t at = hostEventIndex_[index];
-            if (at < events_.size()) events_[at].host.called = true;
+            const auto found = hostEventIndex_.find(index);
+            if (found != hostEventIndex_.end() && found->second >= droppedEvents_ &&
+                found->second - droppedEvents_ < events_.size())
+                events_[found->second - droppedEvents_].host.called = true;
             return;
         }
-        hostEventIndex_[index] = events_.size();
+        hostEventIndex_[index] = droppedEvents_ + events_.size();
         HostEvent event;
         event.kind = HostEvent::Kind::Host;
         event.host = call;
@@ -93,7 +95,10 @@ HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
         HostEvent event;
         event.kind = isEffectEvent(audio.kind) ? HostEvent::Kind::Sound : HostEvent::Kind::Music;
         event.audio = audio;
-        if (audio.kind == engine::AudioEvent::Kind::EffectPlay) effectFiles_[audio.id] = audio.file;
+        if (audio.kind == engine::AudioEvent::Kind::EffectPlay) {
+            effectFiles_[audio.id] = audio.file;
+            if (effectFiles_.size() > kEffectFilesKept) effectFiles_.erase(effectFiles_.begin());
+        }
         if (audio.kind == engine::AudioEvent::Kind::EffectStop && event.audio.file.empty()) {
             auto found = effectFiles_.find(audio.id);
             if (found != effectFiles_.end()) event.audio.file = found->second;
@@ -150,11 +155,17 @@ void HeadlessHost::record(HostEvent event) {
     if (inFrame_ && event.t == frameStart_) event.t += engine::Director::kTickSeconds;
     events_.push_back(std::move(event));
     if (listener_) listener_(events_.back());
+    if (const std::size_t dropped = engine::trimOldest(events_, options_.eventLimit)) {
+        droppedEvents_ += dropped;
+        std::erase_if(hostEventIndex_,
+                      [this](const auto& entry) { return entry.second < droppedEvents_; });
+    }
 }
 
 void HeadlessHost::clearEvents() {
+    droppedEvents_ += events_.size();
     events_.clear();
-    hostEventIndex_.assign(hostEventIndex_.size(), kNoEvent);
+    hostEventIndex_.clear();
 }
 
 // --- start ---------------------------------------------------------------------------------

@@ -24,11 +24,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/app/application.h"
 #include "engine/app/boot.h"
 #include "engine/audio/recording_audio_player.h"
+#include "engine/base/bounded_record.h"
 #include "engine/math/geometry.h"
 #include "engine/node/node.h"
 #include "engine/node/scene.h"
@@ -54,6 +56,9 @@ struct HostOptions {
     // a capture waits for (scripted runs, where nobody looks at the others).
     engine::DrawPolicy drawPolicy = engine::DrawPolicy::EveryFrame;
     bool echoLog = false;  // also print each log line to stderr
+    // Events kept in memory (the newest; older ones are dropped half a limit at a time). An event
+    // listener still sees every one, so a trace streams whatever the limit.
+    std::size_t eventLimit = engine::kRecordLimit;
 };
 
 class HeadlessHost {
@@ -101,7 +106,8 @@ class HeadlessHost {
     void foreground();
 
     // --- what happened ----------------------------------------------------------------------
-    // Everything recorded since the start (or clearEvents), in order.
+    // Everything recorded since the start (or clearEvents), in order: at most the newest
+    // `eventLimit` of them.
     const std::vector<HostEvent>& events() const { return events_; }
     void clearEvents();
     // Runs after each frame the host steps, with whether it was drawn (benchmarks time frames).
@@ -188,8 +194,11 @@ class HeadlessHost {
     std::unique_ptr<engine::Director> director_;
     engine::Application* app_ = nullptr;
     std::vector<HostEvent> events_;
-    std::vector<std::size_t> hostEventIndex_;      // bridge lookup index -> place in events_
-    std::map<unsigned, std::string> effectFiles_;  // play id -> file, to name what a stop stops
+    std::size_t droppedEvents_ = 0;  // events recorded and no longer in events_
+    // Bridge lookup index -> the lookup's event, counted from the first event ever recorded.
+    std::unordered_map<std::size_t, std::size_t> hostEventIndex_;
+    // Play id -> file of the latest plays, to name what a stop stops.
+    std::map<unsigned, std::string> effectFiles_;
     std::string writable_;
     bool ownsWritable_ = false;
     engine::HostSetup stage_;  // what the host handed the shared start-up

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/base/bounded_record.h"
+
 namespace headless {
 
 namespace {
@@ -23,7 +25,8 @@ bool HeadlessHostBridge::getStaticMethodInfo(engine::StaticMethodInfo& info, con
     call.signature = signature ? signature : "";
     call.found = className && methodName && (className_.empty() || className_ == call.className) &&
                  missing_.count(call.methodName) == 0;
-    const std::size_t index = calls_.size();
+    dropped_ += engine::trimOldest(calls_, engine::kRecordLimit);
+    const std::size_t index = dropped_ + calls_.size();
     calls_.push_back(call);
 
     info = engine::StaticMethodInfo{};
@@ -35,7 +38,7 @@ bool HeadlessHostBridge::getStaticMethodInfo(engine::StaticMethodInfo& info, con
         info.methodId = tokenFor(index);
         ++outstanding_;
     }
-    if (observer_) observer_(index, calls_[index]);
+    if (observer_) observer_(index, calls_.back());
     return call.found;
 }
 
@@ -43,9 +46,10 @@ void HeadlessHostBridge::callStaticVoidMethod(const engine::StaticMethodInfo& in
     // Only what this bridge found can be called; anything else is a caller's mistake, ignored.
     if (info.classId != this || !info.methodId) return;
     const std::size_t index = indexOf(info.methodId);
-    if (index >= calls_.size()) return;
-    calls_[index].called = true;
-    if (observer_) observer_(index, calls_[index]);
+    if (index < dropped_ || index - dropped_ >= calls_.size()) return;
+    engine::HostCall& call = calls_[index - dropped_];
+    call.called = true;
+    if (observer_) observer_(index, call);
 }
 
 void HeadlessHostBridge::deleteLocalRef(engine::StaticMethodInfo& info) {

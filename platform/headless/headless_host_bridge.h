@@ -26,15 +26,19 @@ class HeadlessHostBridge : public engine::HostBridge {
     void callStaticVoidMethod(const engine::StaticMethodInfo& info) override;
     void deleteLocalRef(engine::StaticMethodInfo& info) override;
 
-    // Every lookup in order; `called` turns true when the found method was then called.
+    // The newest lookups in order (at most kRecordLimit); `called` turns true when the found
+    // method was then called.
     const std::vector<engine::HostCall>& calls() const { return calls_; }
     // How many times the named method was actually called (any class).
     int callCount(const std::string& methodName) const;
     // Successful lookups whose class reference was not released yet.
     int outstandingRefs() const { return outstanding_; }
-    void clear() { calls_.clear(); }
+    void clear() {
+        dropped_ += calls_.size();
+        calls_.clear();
+    }
     // Runs after each lookup is recorded, and again after its call (then `called` is set); the
-    // index is the lookup's place in calls().
+    // index counts every lookup since the start (its place in calls() until old ones are dropped).
     using Observer = std::function<void(std::size_t index, const engine::HostCall&)>;
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
@@ -42,6 +46,7 @@ class HeadlessHostBridge : public engine::HostBridge {
     std::string className_;
     std::set<std::string> missing_;
     std::vector<engine::HostCall> calls_;
+    std::size_t dropped_ = 0;  // lookups no longer in calls_, the oldest first
     int outstanding_ = 0;
     Observer observer_;
 };

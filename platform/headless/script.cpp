@@ -33,8 +33,20 @@ constexpr Spec kCommands[] = {
     {"dump", Op::Dump, 0},
 };
 
-// Longest wait whose frame count still fits an int.
-constexpr double kLongestWait = INT_MAX / 60.0;
+// Bounds of what a session can sensibly ask for: an hour of game time per wait, a hundred
+// thousand moves per drag, coordinates far off the 768 x 1024 design area but still plain floats.
+constexpr double kLongestWait = 3600;
+constexpr long kMostMoves = 100000;
+constexpr double kFarthest = 100000;
+// Longest line read; a longer one is not a command of ours (and is not held in memory whole).
+constexpr std::size_t kLongestLine = 4096;
+
+// A word of the script for a message: at most 80 characters, so a huge bad token stays readable.
+std::string quoted(const std::string& word) {
+    constexpr std::size_t kLongest = 80;
+    if (word.size() <= kLongest) return "'" + word + "'";
+    return "'" + word.substr(0, kLongest - 3) + "...'";
+}
 
 bool toNumber(const std::string& word, double& value) {
     if (word.empty()) return false;
@@ -72,16 +84,17 @@ std::string parseArguments(const Spec& spec, const std::vector<std::string>& arg
         case Op::Wait: {
             if (args.size() != 1) return "wait needs one time in seconds (wait S)";
             double seconds = 0;
-            if (!toNumber(args[0], seconds)) return "'" + args[0] + "' is not a number of seconds";
+            if (!toNumber(args[0], seconds)) return quoted(args[0]) + " is not a number of seconds";
             if (seconds < 0) return "wait cannot go back in time (" + args[0] + " s)";
-            if (seconds > kLongestWait) return "wait of " + args[0] + " s is too long";
+            if (seconds > kLongestWait)
+                return "wait of " + quoted(args[0]) + " s is more than an hour (3600 s)";
             command.seconds = seconds;
             return {};
         }
         case Op::Key: {
             long code = 0;
             if (args.size() != 1) return "key needs one key code (key CODE, 6 is back)";
-            if (!toInteger(args[0], code)) return "'" + args[0] + "' is not a whole key code";
+            if (!toInteger(args[0], code)) return quoted(args[0]) + " is not a whole key code";
             command.count = static_cast<int>(code);
             return {};
         }
@@ -95,7 +108,7 @@ std::string parseArguments(const Spec& spec, const std::vector<std::string>& arg
             if (rest.empty())
                 return name + " needs a file name (" + name + " FILE" + extension + ")";
             if (!endsWith(rest, extension))
-                return name + " writes " + extension + " files: '" + rest + "'";
+                return name + " writes " + extension + " files: " + quoted(rest);
             command.path = rest;
             return {};
         }
@@ -109,17 +122,40 @@ std::string parseArguments(const Spec& spec, const std::vector<std::string>& arg
                std::to_string(args.size());
     for (int i = 0; i < spec.numbers; ++i) {
         double value = 0;
-        if (!toNumber(args[static_cast<std::size_t>(i)], value))
-            return "'" + args[static_cast<std::size_t>(i)] + "' is not a number";
+        const std::string& word = args[static_cast<std::size_t>(i)];
+        if (!toNumber(word, value)) return quoted(word) + " is not a number";
+        if (std::fabs(value) > kFarthest)
+            return quoted(word) + " is too far off the screen (at most 100000 either way)";
         command.numbers.push_back(static_cast<float>(value));
     }
     if (spec.op == Op::Drag) {
         long moves = 0;
         if (!toInteger(args.back(), moves) || moves < 1)
-            return "drag needs a whole number of moves of 1 or more, got '" + args.back() + "'";
+            return "drag needs a whole number of moves of 1 or more, got " + quoted(args.back());
+        if (moves > kMostMoves) return "drag of " + args.back() + " moves is more than 100000";
         command.count = static_cast<int>(moves);
     }
     return {};
+}
+
+// Reads one line into `text` (without its newline), keeping at most kLongestLine characters.
+// False at the end of the input; `tooLong` tells a line that went past the limit.
+bool readLine(std::istream& in, std::string& text, bool& tooLong) {
+    text.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer) return false;
+    bool any = false;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        any = true;
+        if (c == '\n') return true;
+        if (text.size() == kLongestLine) {
+            tooLong = true;
+            return true;  // the rest of the line is never read: the script stops here
+        }
+        text.push_back(static_cast<char>(c));
+    }
+    return any;
 }
 
 }  // namespace
@@ -128,8 +164,16 @@ Script parseScript(std::istream& in) {
     Script script;
     std::string text;
     int lineNumber = 0;
-    while (std::getline(in, text)) {
+    bool tooLong = false;
+    while (readLine(in, text, tooLong)) {
         ++lineNumber;
+        auto fail = [&](const std::string& wrong) {
+            script.error = "line " + std::to_string(lineNumber) + ": " + wrong;
+            return script;
+        };
+        if (tooLong) return fail("longer than " + std::to_string(kLongestLine) + " characters");
+        // A byte-order mark some editors put at the start of a UTF-8 file.
+        if (lineNumber == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
         if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
         text = trim(text);
         if (text.empty()) continue;
@@ -140,21 +184,15 @@ Script parseScript(std::istream& in) {
         const Spec* spec = nullptr;
         for (const Spec& candidate : kCommands)
             if (name == candidate.name) spec = &candidate;
-        if (!spec) {
-            script.error =
-                "line " + std::to_string(lineNumber) + ": unknown command '" + name + "'";
-            return script;
-        }
+        if (!spec) return fail("unknown command " + quoted(name));
         std::vector<std::string> args;
         for (std::string word; words >> word;) args.push_back(word);
         ScriptCommand command;
         command.op = spec->op;
         command.line = lineNumber;
         const std::string rest = trim(text.substr(name.size()));
-        if (std::string wrong = parseArguments(*spec, args, rest, command); !wrong.empty()) {
-            script.error = "line " + std::to_string(lineNumber) + ": " + wrong;
-            return script;
-        }
+        if (std::string wrong = parseArguments(*spec, args, rest, command); !wrong.empty())
+            return fail(wrong);
         script.commands.push_back(std::move(command));
     }
     if (in.bad()) script.error = "line " + std::to_string(lineNumber + 1) + ": cannot be read";

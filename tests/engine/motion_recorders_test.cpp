@@ -26,6 +26,19 @@ TEST(RecordingAudio, EffectIdsAreFreshFromOneAndNeverReused) {
     EXPECT_FLOAT_EQ(e.gain, 0.25f);
 }
 
+TEST(RecordingAudio, ALongSessionKeepsOnlyTheNewestEvents) {
+    RecordingAudioPlayer audio;
+    audio.setLimit(10);
+    int observed = 0;
+    audio.setObserver([&](const AudioEvent&) { ++observed; });
+    unsigned last = 0;
+    for (int i = 0; i < 1000; ++i) last = audio.playEffect("a.mp3", false, 1, 0, 1);
+    EXPECT_EQ(observed, 1000);
+    EXPECT_LE(audio.events().size(), 10u);
+    EXPECT_EQ(audio.events().back().id, last);
+    EXPECT_EQ(last, 1000u) << "ids stay fresh";
+}
+
 TEST(RecordingAudio, RecordsMusicInOrderAndTellsTheObserver) {
     RecordingAudioPlayer audio;
     std::vector<AudioEvent::Kind> observed;

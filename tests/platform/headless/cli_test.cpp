@@ -109,7 +109,7 @@ TEST_F(HeadlessCli, BadLineStopsBeforeAnythingRuns) {
     const std::string script = writeScript("wait 1\ndump " + path("early.json") + "\ntapp 3 4\n");
     const CliResult r = run({"--script", script, "--trace", path("trace.jsonl")});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("line 3: unknown command 'tapp'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(script + ": line 3: unknown command 'tapp'"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(path("early.json")));
     EXPECT_FALSE(fs::exists(path("trace.jsonl")));
 }
@@ -133,6 +133,41 @@ TEST_F(HeadlessCli, BadCommandLinesExitWithUsage) {
         const CliResult r = run(args);
         EXPECT_EQ(r.status, 2) << message;
         EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(HeadlessCli, OutputsThatWouldOverwriteTheScriptAreRefused) {
+    struct Case {
+        std::string file, text;
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"run.txt",
+         "wait 0.1\n",
+         {"--trace", path("run.txt")},
+         "--trace " + path("run.txt") + " is the script itself"},
+        {"run.txt",
+         "wait 0.1\n",
+         {"--trace", dir_.string() + "/./run.txt"},
+         "--trace " + dir_.string() + "/./run.txt is the script itself"},
+        {"tree.json",
+         "wait 0.1\ndump " + path("tree.json") + "\n",
+         {},
+         "line 2: dump " + path("tree.json") + " would overwrite the script itself"},
+        {"shot.png",
+         "shot " + dir_.string() + "//shot.png\n",
+         {},
+         "line 1: shot " + dir_.string() + "//shot.png would overwrite the script itself"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(path(c.file)) << c.text;
+        std::vector<std::string> args = {"--script", path(c.file)};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult r = run(args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(path(c.file) + ": " + c.message), std::string::npos) << r.err;
+        EXPECT_EQ(read(path(c.file)), c.text) << "the script is untouched";
     }
 }
 

@@ -206,6 +206,33 @@ TEST(HeadlessRecords, ClearEventsForgetsTheLaunchButKeepsRecording) {
     EXPECT_EQ(run.host.effectsPlayed().size(), 1u);
 }
 
+TEST(HeadlessRecords, ALongSessionKeepsTheNewestEventsAndTheListenerSeesEveryOne) {
+    Booted run({.hostClassName = fake::kHostClass, .eventLimit = 40});
+    std::size_t heard = 0;
+    run.host.setEventListener([&heard](const HostEvent&) { ++heard; });
+    for (int i = 0; i < 3000; ++i) run.host.tapNode(run.screen->button);
+    EXPECT_LE(run.host.events().size(), 40u);
+    EXPECT_GE(heard, 6000u) << "a sound and a host lookup per tap";
+    // The newest lookup still learns that its method was called.
+    const HostEvent& last = run.host.events().back();
+    ASSERT_EQ(last.kind, HostEvent::Kind::Host);
+    EXPECT_TRUE(last.host.called);
+    EXPECT_EQ(run.host.effectsPlayed().size(), run.host.events().size() / 2);
+}
+
+TEST(HeadlessRecords, TheHostBridgeKeepsItsNewestLookupsAndIgnoresCallsOfDroppedOnes) {
+    headless::HeadlessHostBridge bridge;
+    engine::StaticMethodInfo first, latest;
+    ASSERT_TRUE(bridge.getStaticMethodInfo(first, "a/B", "m", "()V"));
+    for (std::size_t i = 0; i <= engine::kRecordLimit; ++i)
+        ASSERT_TRUE(bridge.getStaticMethodInfo(latest, "a/B", "m", "()V"));
+    EXPECT_LE(bridge.calls().size(), engine::kRecordLimit);
+    bridge.callStaticVoidMethod(first);  // long dropped: nothing to mark, nothing breaks
+    bridge.callStaticVoidMethod(latest);
+    EXPECT_TRUE(bridge.calls().back().called);
+    EXPECT_EQ(bridge.callCount("m"), 1);
+}
+
 TEST(HeadlessRecords, CapturesFailClearlyWithoutARenderer) {
     Booted run;
     std::string why;

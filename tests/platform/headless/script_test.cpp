@@ -84,7 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait -1", "wait cannot go back in time (-1 s)"},
         BadLine{"wait soon", "'soon' is not a number of seconds"},
         BadLine{"wait inf", "'inf' is not a number of seconds"},
-        BadLine{"wait 1e12", "wait of 1e12 s is too long"},
+        BadLine{"wait 1e12", "wait of '1e12' s is more than an hour (3600 s)"},
+        BadLine{"wait 3600.5", "wait of '3600.5' s is more than an hour (3600 s)"},
+        BadLine{"drag 1 2 3 4 100001", "drag of 100001 moves is more than 100000"},
+        BadLine{"tap 1e30 2", "'1e30' is too far off the screen (at most 100000 either way)"},
+        BadLine{"drag 0 0 0 -100001 3",
+                "'-100001' is too far off the screen (at most 100000 either way)"},
         BadLine{"key", "key needs one key code (key CODE, 6 is back)"},
         BadLine{"key back", "'back' is not a whole key code"},
         BadLine{"background now", "background takes nothing after it"},
@@ -97,6 +102,25 @@ TEST(ScriptParse, OnlyCommentsAndBlanksIsAnEmptyGoodScript) {
     const Script script = parse("# nothing to do\n\n   \t\n# still nothing");
     EXPECT_TRUE(script.ok());
     EXPECT_TRUE(script.commands.empty());
+}
+
+TEST(ScriptParse, AByteOrderMarkAtTheStartIsSkipped) {
+    const Script script = parse("\xEF\xBB\xBFwait 1\n\xEF\xBB\xBFwait 2\n");
+    ASSERT_FALSE(script.ok()) << "only the first line may start with one";
+    EXPECT_EQ(script.error.rfind("line 2: unknown command", 0), 0u) << script.error;
+    const Script good = parse("\xEF\xBB\xBF# a comment\nwait 1\n");
+    ASSERT_TRUE(good.ok()) << good.error;
+    EXPECT_EQ(good.commands.size(), 1u);
+}
+
+TEST(ScriptParse, HugeLinesAndTokensAreRefusedAndQuotedShort) {
+    const std::string junk(100000, 'x');
+    const Script token = parse("wait 1\ntap " + junk.substr(0, 3000) + " 2\n");
+    EXPECT_EQ(token.error, "line 2: '" + junk.substr(0, 77) + "...' is not a number");
+    const Script line = parse("wait 1\n" + junk + "\nwait 2\n");
+    EXPECT_EQ(line.error, "line 2: longer than 4096 characters");
+    const Script command = parse(junk.substr(0, 4096) + "\n");
+    EXPECT_EQ(command.error, "line 1: unknown command '" + junk.substr(0, 77) + "...'");
 }
 
 TEST(ScriptParse, WindowsLineEndingsAreAccepted) {
