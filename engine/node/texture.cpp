@@ -1,4 +1,5 @@
-// Texture cache: decodes pictures once per name and shares them.
+// Texture cache: resolves a picture name to its page and place (atlas or own PNG), decodes each
+// page once and shares it.
 #include "engine/node/texture.h"
 
 #include <set>
@@ -9,21 +10,155 @@
 #include "engine/node/picture_decode.h"
 
 namespace engine {
+namespace {
+
+// Decodes a picture file into the page; on failure says why in `problem`.
+bool decodeInto(const Bytes& bytes, TexturePage& page, std::string& problem) {
+    PictureDecodeResult decoded = decodePicture(bytes, page.file);
+    if (!decoded.ok()) {
+        problem = decoded.error;
+        return false;
+    }
+    page.width = decoded.picture->width;
+    page.height = decoded.picture->height;
+    page.rgba = std::move(decoded.picture->rgba);
+    return true;
+}
+
+// Premultiplying leaves alpha as it was, so this holds before and after.
+bool allOpaque(const PixelBuffer& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4) {
+        if (rgba[i] != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Texture::place(int x, int y, int w, int h, int pictureX, int pictureY) {
+    frameX = x;
+    frameY = y;
+    frameWidth = w;
+    frameHeight = h;
+    offsetX = pictureX;
+    offsetY = pictureY;
+    const float fw = width > 0 ? static_cast<float>(width) : 1.0f;
+    const float fh = height > 0 ? static_cast<float>(height) : 1.0f;
+    frame.left = static_cast<float>(pictureX) / fw;
+    frame.right = static_cast<float>(pictureX + w) / fw;
+    frame.top = 1.0f - static_cast<float>(pictureY) / fh;
+    frame.bottom = 1.0f - static_cast<float>(pictureY + h) / fh;
+    const float pw = page && page->width > 0 ? static_cast<float>(page->width) : 1.0f;
+    const float ph = page && page->height > 0 ? static_cast<float>(page->height) : 1.0f;
+    frame.u0 = static_cast<float>(x) / pw;
+    frame.v0 = static_cast<float>(y) / ph;
+    frame.u1 = static_cast<float>(x + w) / pw;
+    frame.v1 = static_cast<float>(y + h) / ph;
+}
 
 struct TextureCache::Impl {
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
-    std::set<std::string> failed;  // names already reported, so each is logged once
-    std::set<std::string> made;    // added from pixels; they do not depend on the asset source
-    std::uint64_t generation = 0;  // of the file source the entries came from
+    std::unordered_map<std::string, std::shared_ptr<TexturePage>> pages;  // atlas pages by file
+    std::set<std::string> failed;       // names already reported, so each is logged once
+    std::set<std::string> brokenPages;  // atlas pages that could not be read
+    std::set<std::string> made;         // added from pixels; they do not depend on the asset source
+    std::uint64_t generation = 0;       // of the file source the entries came from
+    bool atlases = true;
+    bool manifestRead = false;
+    AtlasManifest manifest;
+
+    void forgetFiles() {
+        std::erase_if(textures, [this](const auto& entry) { return !made.count(entry.first); });
+        pages.clear();
+        failed.clear();
+        brokenPages.clear();
+        manifestRead = false;
+        manifest = AtlasManifest{};
+    }
+
+    const AtlasManifest& atlasManifest() {
+        if (manifestRead) return manifest;
+        manifestRead = true;
+        if (!atlases) return manifest;
+        const std::optional<Bytes> bytes = fileUtils().readAsset(kManifest);
+        if (!bytes) return manifest;  // a build without atlases: every picture is its own
+        manifest = parseAtlasManifest(std::string(bytes->begin(), bytes->end()));
+        for (const std::string& problem : manifest.problems)
+            logEngineWarning("%s %s; that line is skipped", kManifest, problem.c_str());
+        return manifest;
+    }
+
+    // The decoded page an atlas entry points at, or nullptr (logged once) when it is unusable.
+    std::shared_ptr<TexturePage> atlasPage(const AtlasEntry& entry) {
+        if (auto it = pages.find(entry.page); it != pages.end()) return it->second;
+        if (brokenPages.count(entry.page)) return nullptr;
+        auto page = std::make_shared<TexturePage>();
+        page->file = entry.page;
+        std::string problem = "missing";
+        const std::optional<Bytes> bytes = fileUtils().readAsset(entry.page);
+        bool ok = bytes && decodeInto(*bytes, *page, problem);
+        if (ok && (page->width != entry.pageWidth || page->height != entry.pageHeight)) {
+            problem = "its size is not the one the manifest gives";
+            ok = false;
+        }
+        if (!ok) {
+            brokenPages.insert(entry.page);
+            logEngineWarning("atlas page \"%s\": %s; its pictures load from their own files",
+                             entry.page.c_str(), problem.c_str());
+            return nullptr;
+        }
+        pages[entry.page] = page;
+        return page;
+    }
+
+    std::shared_ptr<Texture> fromAtlas(const std::string& file) {
+        const AtlasManifest& m = atlasManifest();
+        auto it = m.pictures.find(file);
+        if (it == m.pictures.end()) return nullptr;
+        const AtlasEntry& entry = it->second;
+        std::shared_ptr<TexturePage> page = atlasPage(entry);
+        if (!page) return nullptr;
+        auto texture = std::make_shared<Texture>();
+        texture->file = file;
+        texture->width = entry.fullWidth;
+        texture->height = entry.fullHeight;
+        texture->page = std::move(page);
+        texture->opaque = entry.opaque;
+        texture->place(entry.x, entry.y, entry.width, entry.height, entry.offsetX, entry.offsetY);
+        return texture;
+    }
+
+    std::shared_ptr<Texture> fromOwnFile(const std::string& file) {
+        const std::optional<Bytes> bytes = fileUtils().readAsset(file);
+        if (!bytes) {
+            failed.insert(file);
+            logEngineWarning("missing picture \"%s\"", file.c_str());
+            return nullptr;
+        }
+        auto page = std::make_shared<TexturePage>();
+        page->file = file;
+        std::string problem;
+        if (!decodeInto(*bytes, *page, problem)) {
+            failed.insert(file);
+            logEngineWarning("cannot use picture: %s", problem.c_str());
+            return nullptr;
+        }
+        auto texture = std::make_shared<Texture>();
+        texture->file = file;
+        texture->width = page->width;
+        texture->height = page->height;
+        texture->opaque = allOpaque(page->rgba);
+        texture->page = std::move(page);
+        texture->placeWhole();
+        return texture;
+    }
 };
 
 TextureCache::Impl& TextureCache::impl() {
     if (!impl_) impl_ = std::make_shared<Impl>();
     // Pictures from another asset source are not the ones asked for now.
     if (impl_->generation != fileUtils().generation()) {
-        std::erase_if(impl_->textures,
-                      [this](const auto& entry) { return !impl_->made.count(entry.first); });
-        impl_->failed.clear();
+        impl_->forgetFiles();
         impl_->generation = fileUtils().generation();
     }
     return *impl_;
@@ -33,25 +168,9 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     Impl& state = impl();
     if (auto it = state.textures.find(file); it != state.textures.end()) return it->second;
     if (state.failed.count(file)) return nullptr;
-
-    const std::optional<Bytes> bytes = fileUtils().readAsset(file);
-    if (!bytes) {
-        state.failed.insert(file);
-        logEngineWarning("missing picture \"%s\"", file.c_str());
-        return nullptr;
-    }
-    PictureDecodeResult decoded = decodePicture(*bytes, file);
-    if (!decoded.ok()) {
-        state.failed.insert(file);
-        logEngineWarning("cannot use picture: %s", decoded.error.c_str());
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture>();
-    texture->file = file;
-    texture->width = decoded.picture->width;
-    texture->height = decoded.picture->height;
-    texture->rgba = std::move(decoded.picture->rgba);
-    state.textures[file] = texture;
+    std::shared_ptr<Texture> texture = state.fromAtlas(file);
+    if (!texture) texture = state.fromOwnFile(file);
+    if (texture) state.textures[file] = texture;
     return texture;
 }
 
@@ -65,23 +184,46 @@ std::shared_ptr<Texture> TextureCache::add(const std::string& name, int width, i
         return nullptr;
     }
     Impl& state = impl();
+    auto page = std::make_shared<TexturePage>();
+    page->file = name;
+    page->width = width;
+    page->height = height;
+    premultiplyAlpha(rgba.data(), rgba.size());
+    page->rgba = std::move(rgba);
     auto texture = std::make_shared<Texture>();
     texture->file = name;
     texture->width = width;
     texture->height = height;
-    premultiplyAlpha(rgba.data(), rgba.size());
-    texture->rgba = std::move(rgba);
+    texture->opaque = allOpaque(page->rgba);
+    texture->page = std::move(page);
+    texture->placeWhole();
     state.textures[name] = texture;
     state.failed.erase(name);
     state.made.insert(name);
     return texture;
 }
 
+std::optional<AtlasEntry> TextureCache::atlasEntry(const std::string& file) {
+    const AtlasManifest& m = impl().atlasManifest();
+    auto it = m.pictures.find(file);
+    if (it == m.pictures.end()) return std::nullopt;
+    return it->second;
+}
+
+void TextureCache::useAtlases(bool on) {
+    Impl& state = impl();
+    if (state.atlases == on) return;
+    state.atlases = on;
+    state.forgetFiles();
+}
+
 void TextureCache::clear() {
     if (!impl_) return;
-    impl_->textures.clear();
-    impl_->failed.clear();
+    const bool atlases = impl_->atlases;
     impl_->made.clear();
+    impl_->forgetFiles();
+    impl_->textures.clear();
+    impl_->atlases = atlases;
 }
 
 std::size_t TextureCache::size() const { return impl_ ? impl_->textures.size() : 0; }

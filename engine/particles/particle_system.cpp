@@ -224,9 +224,14 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld, fl
         std::fabs(det) > 1e-12f ? local.inverse().then(nodeToWorld)
                                 : (parent() ? parent()->nodeToWorldTransform() : AffineTransform{});
     const BlendMode blend = description_.additive ? BlendMode::Additive : BlendMode::Alpha;
-    static constexpr float kCorners[4][2] = {
-        {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    static constexpr float kUV[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    // The picture spans the particle's square; only its kept part (of an atlas) is drawn.
+    const TextureFrame& f = s.texture->frame;
+    const float corners[4][2] = {{f.left - 0.5f, f.bottom - 0.5f},
+                                 {f.right - 0.5f, f.bottom - 0.5f},
+                                 {f.right - 0.5f, f.top - 0.5f},
+                                 {f.left - 0.5f, f.top - 0.5f}};
+    const float uv[4][2] = {{f.u0, f.v1}, {f.u1, f.v1}, {f.u1, f.v0}, {f.u0, f.v0}};
+    const TexturePage* page = s.texture->page.get();
     for (const Particle& p : s.particles) {
         if (p.size <= 0 || p.color.a <= 0) continue;
         const float radians = p.rotation * kPi / 180.0f;
@@ -235,13 +240,13 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld, fl
                            toByte(p.color.a * opacity)};
         Vertex quad[4];
         for (int k = 0; k < 4; ++k) {
-            const float x = kCorners[k][0] * p.size, y = kCorners[k][1] * p.size;
+            const float x = corners[k][0] * p.size, y = corners[k][1] * p.size;
             // Clockwise rotation with y up.
             const Vec2 corner = p.position + Vec2(x * cs + y * sn, -x * sn + y * cs);
             const Vec2 world = parentToWorld.apply(corner);
-            quad[k] = Vertex{world.x, world.y, kUV[k][0], kUV[k][1], tint};
+            quad[k] = Vertex{world.x, world.y, uv[k][0], uv[k][1], tint};
         }
-        list.addQuad(s.texture.get(), blend, quad);
+        list.addQuad(page, blend, quad);
     }
 }
 

@@ -1,43 +1,94 @@
-// DrawList: quads and clip changes of one frame, merged into batches as they are added.
+// DrawList: quads and clip changes of one frame, culled and merged into batches as they are added.
 #include "engine/render/draw_list.h"
 
-namespace engine {
+#include <algorithm>
+#include <cmath>
 
-void DrawList::addSprite(const Texture* texture, const AffineTransform& nodeToWorld, Size size,
-                         Color4B color, BlendMode blend) {
-    const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
-    const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    Vertex quad[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = nodeToWorld.apply(corners[i]);
-        quad[i].x = p.x;
-        quad[i].y = p.y;
-        quad[i].u = uv[i][0];
-        quad[i].v = uv[i][1];
-        quad[i].color = color;
-    }
-    addQuad(texture, blend, quad);
+#include "engine/node/texture.h"
+
+namespace engine {
+namespace {
+
+// Blending is worth switching off only where it would cost: over about a 256 x 256 area. Smaller
+// opaque quads join the blended batch around them, so they never split a run of one page.
+constexpr float kOpaqueBatchArea = 256.0f * 256.0f;
+
+float quadArea(const Vertex (&q)[4]) {
+    // Two triangles' cross products; mirrored quads come out negative.
+    const float cross1 =
+        (q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[2].x - q[0].x) * (q[1].y - q[0].y);
+    const float cross2 =
+        (q[2].x - q[0].x) * (q[3].y - q[0].y) - (q[3].x - q[0].x) * (q[2].y - q[0].y);
+    return std::fabs(cross1 + cross2) * 0.5f;
 }
 
-void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vertex (&quad)[4]) {
-    const std::size_t first = vertices_.size();
-    for (const Vertex& v : quad) {
-        Vertex moved = v;
-        moved.x += offset_.x;
-        moved.y += offset_.y;
-        vertices_.push_back(moved);
+}  // namespace
+
+void DrawList::addSprite(const Texture* texture, const AffineTransform& t, Size size, Color4B color,
+                         BlendMode blend) {
+    static const TextureFrame kWhole;
+    const TextureFrame& f = texture ? texture->frame : kWhole;
+    const float x0 = f.left * size.width, x1 = f.right * size.width;
+    const float y0 = f.bottom * size.height, y1 = f.top * size.height;
+    // Corners: bottom-left, bottom-right, top-right, top-left (v = v1 at the kept part's bottom).
+    Vertex quad[4] = {{t.a * x0 + t.c * y0 + t.tx, t.b * x0 + t.d * y0 + t.ty, f.u0, f.v1, color},
+                      {t.a * x1 + t.c * y0 + t.tx, t.b * x1 + t.d * y0 + t.ty, f.u1, f.v1, color},
+                      {t.a * x1 + t.c * y1 + t.tx, t.b * x1 + t.d * y1 + t.ty, f.u1, f.v0, color},
+                      {t.a * x0 + t.c * y1 + t.tx, t.b * x0 + t.d * y1 + t.ty, f.u0, f.v0, color}};
+    const bool opaque = texture ? texture->opaque : true;
+    addQuad(texture ? texture->page.get() : nullptr, blend, quad, opaque);
+}
+
+bool DrawList::outside(const Vertex (&q)[4]) const {
+    const Rect* clip = currentClip();
+    if (!cull_ && !clip) return false;
+    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, q[i].x);
+        maxX = std::max(maxX, q[i].x);
+        minY = std::min(minY, q[i].y);
+        maxY = std::max(maxY, q[i].y);
     }
+    // Touching an edge draws nothing either: no pixel centre lies on a quad's outer edge.
+    auto misses = [&](const Rect& r) {
+        return maxX <= r.minX() || minX >= r.maxX() || maxY <= r.minY() || minY >= r.maxY();
+    };
+    return (cull_ && misses(*cull_)) || (clip && misses(*clip));
+}
+
+void DrawList::addQuad(const TexturePage* page, BlendMode blend, const Vertex (&quad)[4],
+                       bool opaque) {
+    Vertex moved[4];
+    for (int i = 0; i < 4; ++i) {
+        moved[i] = quad[i];
+        moved[i].x += offset_.x;
+        moved[i].y += offset_.y;
+    }
+    if (outside(moved)) {
+        ++culled_;
+        return;
+    }
+    const std::size_t first = vertices_.size();
+    vertices_.insert(vertices_.end(), std::begin(moved), std::end(moved));
+
+    // Opaque only when nothing can show through: an opaque picture, drawn at full alpha.
+    const bool covers = opaque && blend == BlendMode::Alpha && quad[0].color.a == 255 &&
+                        quad[1].color.a == 255 && quad[2].color.a == 255 && quad[3].color.a == 255;
     if (!batches_.empty()) {
         DrawBatch& last = batches_.back();
-        if (last.kind == DrawBatch::Kind::Quads && last.texture == texture && last.blend == blend) {
-            ++last.quadCount;
-            return;
+        if (last.kind == DrawBatch::Kind::Quads && last.page == page && last.blend == blend) {
+            // An opaque batch takes only more of the same; a blended one takes anything.
+            if (!last.opaque || covers) {
+                ++last.quadCount;
+                return;
+            }
         }
     }
     DrawBatch batch;
     batch.kind = DrawBatch::Kind::Quads;
-    batch.texture = texture;
+    batch.page = page;
     batch.blend = blend;
+    batch.opaque = covers && quadArea(moved) >= kOpaqueBatchArea;
     batch.firstVertex = first;
     batch.quadCount = 1;
     batches_.push_back(batch);
@@ -57,6 +108,12 @@ void DrawList::pushClip(const Rect& worldRect) {
 void DrawList::popClip() {
     if (clips_.empty()) return;  // unbalanced pop: nothing to restore
     clips_.pop_back();
+    if (batches_.back().kind == DrawBatch::Kind::PushClip) {
+        // Nothing was drawn inside (all culled): the clip never needs setting, and the quads
+        // around it may merge.
+        batches_.pop_back();
+        return;
+    }
     DrawBatch batch;
     batch.kind = DrawBatch::Kind::PopClip;
     batch.firstVertex = vertices_.size();
@@ -73,11 +130,25 @@ std::size_t DrawList::drawCallCount() const {
     return calls;
 }
 
+std::size_t DrawList::pageSwitchCount() const {
+    std::size_t switches = 0;
+    bool first = true;
+    const TexturePage* bound = nullptr;
+    for (const DrawBatch& b : batches_) {
+        if (b.kind != DrawBatch::Kind::Quads) continue;
+        if (!first && b.page != bound) ++switches;
+        bound = b.page;
+        first = false;
+    }
+    return switches;
+}
+
 void DrawList::clear() {
     vertices_.clear();
     batches_.clear();
     clips_.clear();
     offset_ = Vec2();
+    culled_ = 0;
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ bool sameVertex(const Vertex& a, const Vertex& b) {
 bool sameBatch(const DrawBatch& a, const DrawBatch& b) {
     if (a.kind != b.kind || a.firstVertex != b.firstVertex) return false;
     if (a.kind == DrawBatch::Kind::Quads)
-        return a.texture == b.texture && a.blend == b.blend && a.quadCount == b.quadCount;
+        return a.page == b.page && a.blend == b.blend && a.opaque == b.opaque &&
+               a.quadCount == b.quadCount;
     return a.clip == b.clip;
 }
 
@@ -291,6 +292,7 @@ void Director::tick(int n) {
 void Director::buildFrame(DrawList& list) const {
     const Size win = winSize();
     const AffineTransform none = AffineTransform::identity();
+    list.setCullRect(Rect(Vec2(), win));
     if (impl_->replacing && impl_->transition != Transition::None && impl_->outgoing) {
         const double p = std::clamp(impl_->transitionElapsed / impl_->transitionSeconds, 0.0, 1.0);
         // From the top: the new scene comes down from above and the old one leaves downwards.

@@ -131,8 +131,8 @@ TEST_F(Particles, MovingTheEmitterLeavesParticlesWhereTheyWereEmitted) {
     EXPECT_NEAR((q[0].y + q[2].y) / 2, 300, 0.01f);
     ASSERT_FALSE(list.batches().empty());
     EXPECT_EQ(list.batches().back().blend, BlendMode::Additive);
-    ASSERT_NE(list.batches().back().texture, nullptr) << "a soft dot stands in for no picture";
-    EXPECT_TRUE(list.batches().back().texture->valid());
+    ASSERT_NE(list.batches().back().page, nullptr) << "a soft dot stands in for no picture";
+    EXPECT_TRUE(list.batches().back().page->valid());
 }
 
 TEST_F(Particles, StoppedBeforeItEntersItWaitsForAReset) {
@@ -155,7 +155,7 @@ TEST_F(Particles, DrawsWithTheDescribedPicture) {
     DrawList list;
     director_.buildFrame(list);
     ASSERT_EQ(list.quadCount(), 3u);
-    EXPECT_EQ(list.batches().back().texture, textureCache().get("motion_drop.png").get());
+    EXPECT_EQ(list.batches().back().page, textureCache().get("motion_drop.png")->page.get());
     EXPECT_EQ(list.batches().back().blend, BlendMode::Alpha);
     EXPECT_EQ(list.drawCallCount(), 1u) << "one system, one batch";
 }

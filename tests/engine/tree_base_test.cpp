@@ -94,8 +94,10 @@ TEST(Files, AssetsFromAFolderOrAReaderAndAWritableFolderEndingInASlash) {
     EXPECT_EQ(files.writablePath() + "Image_Save.png", "/data/app/Image_Save.png");
 }
 
-TEST(DrawListBatches, SameTextureAndBlendMergeClipsSplitAndNest) {
+TEST(DrawListBatches, SamePageAndBlendMergeClipsSplitAndNest) {
     Texture a, b;
+    a.page = std::make_shared<TexturePage>();
+    b.page = std::make_shared<TexturePage>();
     DrawList list;
     const auto t = AffineTransform::translation(10, 20);
     list.addSprite(&a, t, {4, 2}, {});
@@ -103,8 +105,8 @@ TEST(DrawListBatches, SameTextureAndBlendMergeClipsSplitAndNest) {
     list.addSprite(&a, t, {4, 2}, {}, BlendMode::Additive);
     list.addSprite(&b, t, {4, 2}, {});
     list.pushClip({0, 0, 100, 100});
-    list.pushClip({50, 50, 100, 100});
-    EXPECT_EQ(*list.currentClip(), Rect(50, 50, 50, 50));
+    list.pushClip({5, 15, 100, 100});
+    EXPECT_EQ(*list.currentClip(), Rect(5, 15, 95, 85));
     list.addSprite(&b, t, {4, 2}, {});
     list.popClip();
     list.popClip();
@@ -117,7 +119,7 @@ TEST(DrawListBatches, SameTextureAndBlendMergeClipsSplitAndNest) {
     const auto& batches = list.batches();
     EXPECT_EQ(batches[0].quadCount, 2u);
     EXPECT_EQ(batches[3].kind, DrawBatch::Kind::PushClip);
-    EXPECT_EQ(batches[4].clip, Rect(50, 50, 50, 50));  // the nested clip, intersected
+    EXPECT_EQ(batches[4].clip, Rect(5, 15, 95, 85));  // the nested clip, intersected
     // Corners: bottom-left, bottom-right, top-right, top-left; v = 0 on the top row.
     const Vertex& bl = list.vertices()[0];
     const Vertex& tr = list.vertices()[2];

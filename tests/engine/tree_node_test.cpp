@@ -60,12 +60,13 @@ TEST(NodeTree, DrawOrderFollowsZWithNegativeChildrenBehindTheParent) {
     DrawList list;
     root->visit(list, AffineTransform::identity(), 1.0f);
     ASSERT_EQ(list.quadCount(), 3u);
-    std::vector<const Texture*> drawn;
+    std::vector<const TexturePage*> drawn;
     for (const DrawBatch& b : list.batches()) {
-        for (std::size_t q = 0; q < b.quadCount; ++q) drawn.push_back(b.texture);
+        for (std::size_t q = 0; q < b.quadCount; ++q) drawn.push_back(b.page);
     }
-    EXPECT_EQ(drawn,
-              (std::vector<const Texture*>{behind->texture(), root->texture(), front2->texture()}));
+    EXPECT_EQ(drawn, (std::vector<const TexturePage*>{behind->texture()->page.get(),
+                                                      root->texture()->page.get(),
+                                                      front2->texture()->page.get()}));
 }
 
 TEST(NodeTree, OpacityMultipliesDownTheTreeAndIsClamped) {

@@ -95,7 +95,8 @@ TEST_F(ScrollStage, DrawingIsClippedToTheViewsWorldRectangle) {
     list->setPosition(768, 562);
     list->setBackgroundColor({0, 0, 0, 0});
     list->setScrollBarEnabled(false);
-    list->addToContent(Sprite::create("tree_thumb.png"));
+    // Near the content's top, which a new list shows.
+    list->addToContent(Sprite::create("tree_thumb.png"))->setPosition(75, 1100);
     Node* holder = scene_->addChild(Node::create());
     holder->setPosition(10, 10);
     ScrollView* inner = holder->addChild(ScrollView::create({1000, 20}));

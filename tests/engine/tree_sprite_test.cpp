@@ -55,9 +55,9 @@ TEST_F(SpriteFiles, APictureIsDecodedOnceAndShared) {
     ASSERT_NE(a->texture(), nullptr);
     EXPECT_EQ(a->texture(), b->texture());
     EXPECT_EQ(a->contentSize(), Size(6, 2));
-    EXPECT_EQ(a->texture()->rgba.size(), 6u * 2 * 4);
+    EXPECT_EQ(a->texture()->page->rgba.size(), 6u * 2 * 4);
     // Second pixel, top row first: red 28 at alpha 49, premultiplied.
-    EXPECT_EQ(a->texture()->rgba[4 * 1 + 0], (28 * 49 + 127) / 255);
+    EXPECT_EQ(a->texture()->page->rgba[4 * 1 + 0], (28 * 49 + 127) / 255);
     EXPECT_EQ(a->anchorPoint(), Vec2(0.5f, 0.5f));
     EXPECT_TRUE(log_.records().empty());
 }

@@ -25,14 +25,20 @@ using engine::Rect;
 
 engine::Texture makeTexture(int width, int height, std::vector<Color4B> texels,
                             const char* name = "test.png") {
+    auto page = std::make_shared<engine::TexturePage>();
+    page->file = name;
+    page->width = width;
+    page->height = height;
+    std::vector<std::uint8_t> rgba;
+    for (Color4B c : texels) rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+    engine::premultiplyAlpha(rgba.data(), rgba.size());
+    page->rgba = std::move(rgba);
     engine::Texture texture;
     texture.file = name;
     texture.width = width;
     texture.height = height;
-    std::vector<std::uint8_t> rgba;
-    for (Color4B c : texels) rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-    engine::premultiplyAlpha(rgba.data(), rgba.size());
-    texture.rgba = std::move(rgba);
+    texture.page = std::move(page);
+    texture.placeWhole();
     return texture;
 }
 

@@ -1,4 +1,5 @@
-// Executing a DrawList with GLES2: one vertex upload per frame, one draw call per quad batch.
+// Executing a DrawList with GLES2: one vertex upload per frame, one draw call per quad batch, the
+// attributes pointed once per frame (per 16384 quads) and batches reached by index offset.
 #include "engine/render/gles2/gles2_renderer.h"
 
 #include <algorithm>
@@ -15,15 +16,6 @@ namespace {
 
 // 16-bit indices (all WebGL 1 guarantees) reach 65536 vertices: longer batches go out in parts.
 constexpr std::size_t kQuadsPerCall = 65536 / 4;
-
-void applyBlend(BlendMode mode) {
-    if (mode == BlendMode::Additive) {
-        // Light adds to what is there; the frame's alpha is left as it was.
-        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-    } else {
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-}
 
 // A design-unit edge to a pixel edge under the stretch; rounding keeps abutting clips abutting.
 int toPixels(float design, float scale) { return static_cast<int>(std::lround(design * scale)); }
@@ -77,6 +69,7 @@ void Gles2Renderer::setTarget(GLuint framebuffer, int widthPixels, int heightPix
 void Gles2Renderer::drawFrame(const DrawList& list, Size designSize) {
     frameDrawn_ = false;
     drawCalls_ = 0;
+    textureBinds_ = 0;
     if (width_ <= 0 || height_ <= 0) return;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -109,34 +102,35 @@ void Gles2Renderer::drawFrame(const DrawList& list, Size designSize) {
     glEnableVertexAttribArray(gles2::kTexCoordSlot);
     glEnableVertexAttribArray(gles2::kColorSlot);
     glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_BLEND);
 
-    std::vector<Rect> clips;
-    bool blendSet = false;
-    BlendMode blend = BlendMode::Alpha;
+    clips_.clear();
+    chunk_ = kNoChunk;
+    boundPage_ = kNoPage;
+    blendState_ = BlendState::Unset;
     const std::size_t vertexCount = vertices.size();
     for (const DrawBatch& batch : list.batches()) {
         switch (batch.kind) {
             case DrawBatch::Kind::PushClip:
-                clips.push_back(batch.clip);
-                applyClip(&clips.back(), designSize);
+                clips_.push_back(batch.clip);
+                applyClip(&clips_.back(), designSize);
                 break;
             case DrawBatch::Kind::PopClip:
-                if (!clips.empty()) clips.pop_back();
-                applyClip(clips.empty() ? nullptr : &clips.back(), designSize);
+                if (!clips_.empty()) clips_.pop_back();
+                applyClip(clips_.empty() ? nullptr : &clips_.back(), designSize);
                 break;
             case DrawBatch::Kind::Quads: {
                 if (batch.quadCount == 0 || batch.firstVertex >= vertexCount) break;
                 const std::size_t quads =
                     std::min(batch.quadCount, (vertexCount - batch.firstVertex) / 4);
-                const GLuint texture = textures_.nameFor(batch.texture);
+                const GLuint texture = textures_.nameFor(batch.page);
                 if (texture == 0) break;
-                if (!blendSet || batch.blend != blend) {
-                    applyBlend(batch.blend);
-                    blend = batch.blend;
-                    blendSet = true;
+                setBlend(batch);
+                if (boundPage_ != texture) {
+                    glBindTexture(GL_TEXTURE_2D, texture);
+                    boundPage_ = texture;
+                    ++textureBinds_;
                 }
-                drawQuads(texture, batch.firstVertex, quads);
+                drawQuads(batch.firstVertex / 4, quads);
                 break;
             }
         }
@@ -147,24 +141,52 @@ void Gles2Renderer::drawFrame(const DrawList& list, Size designSize) {
     glDisableVertexAttribArray(gles2::kColorSlot);
 }
 
-void Gles2Renderer::drawQuads(GLuint texture, std::size_t firstVertex, std::size_t quadCount) {
-    glBindTexture(GL_TEXTURE_2D, texture);
+void Gles2Renderer::setBlend(const DrawBatch& batch) {
+    const BlendState wanted = batch.opaque                         ? BlendState::Off
+                              : batch.blend == BlendMode::Additive ? BlendState::Additive
+                                                                   : BlendState::Alpha;
+    if (wanted == blendState_) return;
+    if (wanted == BlendState::Off) {
+        glDisable(GL_BLEND);
+    } else {
+        if (blendState_ == BlendState::Off || blendState_ == BlendState::Unset) glEnable(GL_BLEND);
+        if (wanted == BlendState::Additive) {
+            // Light adds to what is there; the frame's alpha is left as it was.
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+    }
+    blendState_ = wanted;
+}
+
+void Gles2Renderer::pointAttributes(std::size_t chunk) {
+    // 16-bit indices reach one chunk of quads; the attributes start at the chunk's first vertex.
+    const std::size_t base = chunk * kQuadsPerCall * 4 * sizeof(Vertex);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    for (std::size_t done = 0; done < quadCount; done += kQuadsPerCall) {
-        const std::size_t count = std::min(kQuadsPerCall, quadCount - done);
-        const std::size_t base = (firstVertex + done * 4) * sizeof(Vertex);
-        // Pointing the attributes at the batch's first vertex lets one index buffer serve all.
-        auto at = [base](std::size_t member) {
-            return reinterpret_cast<const void*>(base + member);
-        };
-        glVertexAttribPointer(gles2::kPositionSlot, 2, GL_FLOAT, GL_FALSE, stride,
-                              at(offsetof(Vertex, x)));
-        glVertexAttribPointer(gles2::kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, stride,
-                              at(offsetof(Vertex, u)));
-        glVertexAttribPointer(gles2::kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              at(offsetof(Vertex, color)));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+    auto at = [base](std::size_t member) { return reinterpret_cast<const void*>(base + member); };
+    glVertexAttribPointer(gles2::kPositionSlot, 2, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(Vertex, x)));
+    glVertexAttribPointer(gles2::kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(Vertex, u)));
+    glVertexAttribPointer(gles2::kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          at(offsetof(Vertex, color)));
+    chunk_ = chunk;
+}
+
+void Gles2Renderer::drawQuads(std::size_t firstQuad, std::size_t quadCount) {
+    std::size_t quad = firstQuad;
+    const std::size_t end = firstQuad + quadCount;
+    while (quad < end) {
+        const std::size_t chunk = quad / kQuadsPerCall;
+        if (chunk != chunk_) pointAttributes(chunk);
+        const std::size_t chunkEnd = std::min(end, (chunk + 1) * kQuadsPerCall);
+        const std::size_t inChunk = quad - chunk * kQuadsPerCall;
+        const auto offset = reinterpret_cast<const void*>(inChunk * 6 * sizeof(GLushort));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((chunkEnd - quad) * 6), GL_UNSIGNED_SHORT,
+                       offset);
         ++drawCalls_;
+        quad = chunkEnd;
     }
 }
 

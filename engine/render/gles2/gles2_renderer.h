@@ -1,8 +1,9 @@
 // Gles2Renderer: draws a frame's DrawList with OpenGL ES 2.0 (desktop GLES, WebGL 1, Android).
 //
 // One draw call per quad batch, premultiplied alpha (frames stay opaque where the screen is),
-// additive batches for glowing particles, scissor for clipped scroll views, and the design area
-// stretched over the whole target (exact fit). Every call needs the renderer's GL context current.
+// blending off for opaque batches, additive batches for glowing particles, scissor for clipped
+// scroll views, and the design area stretched over the whole target (exact fit). Every call needs
+// the renderer's GL context current.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/gles2/gles2_shader.h"
 #include "engine/render/gles2/gles2_texture_store.h"
 #include "engine/render/renderer.h"
@@ -45,12 +47,20 @@ class Gles2Renderer : public Renderer {
     void finish() const;
     // Draw calls the last frame made.
     int lastDrawCalls() const { return drawCalls_; }
+    // Texture binds the last frame made (a page bound once counts once).
+    int lastTextureBinds() const { return textureBinds_; }
     std::size_t uploadedTextures() const { return textures_.uploadedCount(); }
 
   private:
     Gles2Renderer() = default;
     bool init();
-    void drawQuads(GLuint texture, std::size_t firstVertex, std::size_t quadCount);
+    enum class BlendState { Unset, Off, Alpha, Additive };
+    static constexpr std::size_t kNoChunk = static_cast<std::size_t>(-1);
+    static constexpr GLuint kNoPage = static_cast<GLuint>(-1);
+
+    void drawQuads(std::size_t firstQuad, std::size_t quadCount);
+    void pointAttributes(std::size_t chunk);
+    void setBlend(const DrawBatch& batch);
     void applyClip(const Rect* designClip, Size designSize);
 
     gles2::SpriteProgram program_;
@@ -63,6 +73,12 @@ class Gles2Renderer : public Renderer {
     Color4B clear_{0, 0, 0, 255};
     bool frameDrawn_ = false;
     int drawCalls_ = 0;
+    int textureBinds_ = 0;
+    // State within one frame: what is set, so unchanged state is not set again.
+    std::vector<Rect> clips_;
+    std::size_t chunk_ = kNoChunk;
+    GLuint boundPage_ = kNoPage;
+    BlendState blendState_ = BlendState::Unset;
 };
 
 }  // namespace engine

@@ -33,19 +33,19 @@ void TextureStore::init() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 }
 
-GLuint TextureStore::nameFor(const Texture* texture) {
-    if (texture == nullptr) return white_;
-    auto known = names_.find(texture);
-    if (known != names_.end() && texture->backendHandle == known->second) return known->second;
+GLuint TextureStore::nameFor(const TexturePage* page) {
+    if (page == nullptr) return white_;
+    auto known = names_.find(page);
+    if (known != names_.end() && page->backendHandle == known->second) return known->second;
     // Unknown here, or re-pointed by another context: (re)upload into our own name.
-    GLuint name = upload(*texture, known != names_.end() ? known->second : 0);
+    GLuint name = upload(*page, known != names_.end() ? known->second : 0);
     if (name == 0) return 0;
-    names_[texture] = name;
-    texture->backendHandle = name;
+    names_[page] = name;
+    page->backendHandle = name;
     return name;
 }
 
-GLuint TextureStore::upload(const Texture& texture, GLuint reuse) {
+GLuint TextureStore::upload(const TexturePage& texture, GLuint reuse) {
     const std::size_t bytes = static_cast<std::size_t>(texture.width > 0 ? texture.width : 0) *
                               static_cast<std::size_t>(texture.height > 0 ? texture.height : 0) * 4;
     const char* problem = nullptr;
