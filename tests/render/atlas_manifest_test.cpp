@@ -1,0 +1,153 @@
+// The atlas manifest and how a picture name resolves through it: sizes, kept parts, texture
+// coordinates, and what happens with bad lines, a broken page or atlases switched off.
+#include "engine/node/atlas_manifest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/file_utils.h"
+#include "engine/base/log.h"
+#include "engine/node/sprite.h"
+#include "engine/node/texture.h"
+#include "engine/render/gles2/frame_capture.h"
+
+namespace {
+
+using engine::parseAtlasManifest;
+
+TEST(AtlasManifest, PicturesTakeTheirGroupAndPageAndNamesKeepTheirSpaces) {
+    const auto m = parseAtlasManifest(
+        "# made by hand\n"
+        "group menus\n"
+        "page 64 32 atlas-menus-0.png\n"
+        "pic 2 3 10 8 1 4 12 20 0 selection frame_1.png\n"
+        "page 16 16 atlas-menus-1.png\n"
+        "pic 0 0 16 16 0 0 16 16 1 bg.png\r\n");
+    EXPECT_TRUE(m.problems.empty());
+    ASSERT_EQ(m.pictures.size(), 2u);
+    const engine::AtlasEntry& frame = m.pictures.at("selection frame_1.png");
+    EXPECT_EQ(frame.group, "menus");
+    EXPECT_EQ(frame.page, "atlas-menus-0.png");
+    EXPECT_EQ(frame.pageWidth, 64);
+    EXPECT_EQ(frame.x, 2);
+    EXPECT_EQ(frame.offsetY, 4);
+    EXPECT_EQ(frame.fullHeight, 20);
+    EXPECT_FALSE(frame.opaque);
+    EXPECT_EQ(m.pictures.at("bg.png").page, "atlas-menus-1.png");
+    EXPECT_TRUE(m.pictures.at("bg.png").opaque);
+}
+
+TEST(AtlasManifest, BadLinesAreNamedAndSkippedTheRestCounts) {
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"pic 0 0 4 4 0 0 4 4 0 early.png", "before any page"},
+        {"page 64 x atlas.png", "a page needs"},
+        {"page 64 64 a.png\npic 60 0 8 8 0 0 8 8 0 spills.png", "does not fit"},  // past the page
+        {"page 64 64 a.png\npic 0 0 8 8 4 0 8 8 0 outside.png", "does not fit"},  // past itself
+        {"page 64 64 a.png\npic 0 0 8 8 0 0 8 8 0", "needs X Y W H"},             // no name
+        {"frame 1 2 3", "unknown line kind"},
+    };
+    for (const Case& c : cases) {
+        const auto m = parseAtlasManifest(std::string(c.text) +
+                                          "\npage 8 8 ok.png\npic 0 0 8 8 0 0 8 8 1 good.png\n");
+        ASSERT_EQ(m.problems.size(), 1u) << c.text;
+        EXPECT_NE(m.problems[0].find(c.says), std::string::npos) << m.problems[0];
+        EXPECT_EQ(m.pictures.count("good.png"), 1u) << c.text;
+    }
+}
+
+// An asset folder of our own with a hand-made page and manifest.
+class AtlasFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("belvia_atlas_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        previousRoot_ = engine::fileUtils().assetRoot();
+        engine::fileUtils().setAssetRoot(dir_.string());
+        previousSink_ =
+            engine::setLogSink([this](const engine::LogRecord& r) { warnings_.push_back(r.text); });
+    }
+    void TearDown() override {
+        engine::setLogSink(previousSink_);
+        engine::fileUtils().setAssetRoot(previousRoot_);
+        engine::textureCache().clear();
+        std::filesystem::remove_all(dir_);
+    }
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    // An opaque PNG of one colour.
+    void writePng(const std::string& name, int width, int height) {
+        const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 200);
+        ASSERT_TRUE(engine::gles2::writeOpaquePng((dir_ / name).string(), width, height, rgba));
+    }
+
+    std::filesystem::path dir_;
+    std::string previousRoot_;
+    engine::LogSink previousSink_;
+    std::vector<std::string> warnings_;
+};
+
+TEST_F(AtlasFolder, APictureOnAPageKeepsItsFullSizeAndDrawsOnlyItsKeptPart) {
+    writePng("page.png", 1, 1);
+    write("atlas.txt", "group g\npage 1 1 page.png\npic 0 0 1 1 3 1 4 2 0 dot.png\n");
+    auto sprite = engine::Sprite::create("dot.png");
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_EQ(sprite->contentSize(), engine::Size(4, 2));  // the whole picture, not the page
+    EXPECT_EQ(sprite->anchorPoint(), engine::Vec2(0.5f, 0.5f));
+    const engine::TextureFrame& f = sprite->texture()->frame;
+    // The kept pixel is the picture's bottom-right one (column 3 of 4, row 1 of 2 from the top):
+    // in quad terms x 0.75..1 and, y up, 0..0.5.
+    EXPECT_FLOAT_EQ(f.left, 0.75f);
+    EXPECT_FLOAT_EQ(f.right, 1.0f);
+    EXPECT_FLOAT_EQ(f.bottom, 0.0f);
+    EXPECT_FLOAT_EQ(f.top, 0.5f);
+    EXPECT_EQ(sprite->texture()->page->file, "page.png");
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(AtlasFolder, ABrokenPageIsReportedOnceAndItsPicturesLoadFromTheirOwnFiles) {
+    write("page.png", "not a picture");
+    writePng("a.png", 1, 1);
+    write("atlas.txt",
+          "page 8 8 page.png\npic 0 0 1 1 0 0 1 1 1 a.png\npic 1 0 1 1 0 0 1 1 1 b.png\n");
+    auto a = engine::Sprite::create("a.png");
+    auto b = engine::Sprite::create("b.png");  // neither on a page nor a file of its own
+    ASSERT_NE(a->texture(), nullptr);
+    EXPECT_EQ(a->texture()->page->file, "a.png");
+    EXPECT_EQ(b->texture(), nullptr);
+    int pageWarnings = 0;
+    for (const std::string& w : warnings_) pageWarnings += w.find("page.png") != std::string::npos;
+    EXPECT_EQ(pageWarnings, 1);
+}
+
+TEST_F(AtlasFolder, SwitchedOffOrNoManifestEveryPictureIsItsOwnPage) {
+    writePng("page.png", 1, 1);
+    writePng("dot.png", 1, 1);
+    write("atlas.txt", "page 1 1 page.png\npic 0 0 1 1 0 0 1 1 1 dot.png\n");
+    engine::textureCache().useAtlases(false);
+    auto own = engine::textureCache().get("dot.png");
+    engine::textureCache().useAtlases(true);
+    auto packed = engine::textureCache().get("dot.png");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(own->page->file, "dot.png");
+    EXPECT_TRUE(own->opaque);
+    EXPECT_EQ(packed->page->file, "page.png");
+    std::filesystem::remove(dir_ / "atlas.txt");
+    engine::fileUtils().setAssetRoot(dir_.string());  // a fresh source: the manifest is read again
+    EXPECT_EQ(engine::textureCache().get("dot.png")->page->file, "dot.png");
+    EXPECT_TRUE(warnings_.empty());
+}
+
+}  // namespace
