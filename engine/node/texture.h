@@ -20,9 +20,14 @@
 // so linear filtering at its edges never reaches a neighbour.
 //
 // Resolving a name: a picture made from pixels (add), else the manifest (its page is shared by
-// every picture on it), else the picture's own PNG. Sizes are known without decoding: the manifest
-// gives them for atlas pictures, the PNG header for the others. A page whose PNG cannot be read
-// is logged once and its pictures fall back to their own PNGs.
+// every picture on it), else the picture's own PNG. A Texture's size and place never need its
+// pixels: the manifest gives them (and opacity) for atlas pictures, the PNG's header for the
+// others (whose opacity is known once decoded; until then they count as blended). So a sprite
+// can be sized, placed and batched
+// while its page is still undecoded; only the renderer needs TexturePage::rgba, at upload. Today
+// a page is decoded when the first picture on it is resolved and kept; when to decode, upload and
+// release pages belongs to the cache's lifecycle, not to resolution. A page whose PNG cannot be
+// read is logged once and its pictures fall back to their own PNGs.
 #pragma once
 
 #include <cstdint>
