@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
             list.clear();
             director.buildFrame(list);
             double t2 = threadMicros();
-            renderer->drawFrame(list, director.winSize());
+            gl.drawFrame(list, director.winSize());  // the context is current already
             double t3 = threadMicros();
             gl.finish();  // the rasteriser's threads, not this one's work: outside the timing
             if (!stop.sliding) tick.push_back(t1 - t0);

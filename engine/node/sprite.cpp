@@ -37,7 +37,7 @@ void Sprite::draw(DrawList& list, const AffineTransform& nodeToWorld, float opac
     Color4B tint = color_;
     tint.a = static_cast<std::uint8_t>(std::lround(color_.a * opacity));
     if (tint.a == 0) return;
-    list.addSprite(texture_.get(), nodeToWorld, contentSize(), tint);
+    list.addSprite(&texture_->region, nodeToWorld, contentSize(), tint);
 }
 
 }  // namespace engine

@@ -44,6 +44,8 @@ void Texture::place(int x, int y, int w, int h, int pictureX, int pictureY) {
     offsetY = pictureY;
     const float fw = width > 0 ? static_cast<float>(width) : 1.0f;
     const float fh = height > 0 ? static_cast<float>(height) : 1.0f;
+    TextureRegion& frame = region;
+    frame.page = page.get();
     frame.left = static_cast<float>(pictureX) / fw;
     frame.right = static_cast<float>(pictureX + w) / fw;
     frame.top = 1.0f - static_cast<float>(pictureY) / fh;
@@ -123,7 +125,7 @@ struct TextureCache::Impl {
         texture->width = entry.fullWidth;
         texture->height = entry.fullHeight;
         texture->page = std::move(page);
-        texture->opaque = entry.opaque;
+        texture->region.opaque = entry.opaque;
         texture->place(entry.x, entry.y, entry.width, entry.height, entry.offsetX, entry.offsetY);
         return texture;
     }
@@ -147,7 +149,7 @@ struct TextureCache::Impl {
         texture->file = file;
         texture->width = page->width;
         texture->height = page->height;
-        texture->opaque = allOpaque(page->rgba);
+        texture->region.opaque = allOpaque(page->rgba);
         texture->page = std::move(page);
         texture->placeWhole();
         return texture;
@@ -194,7 +196,7 @@ std::shared_ptr<Texture> TextureCache::add(const std::string& name, int width, i
     texture->file = name;
     texture->width = width;
     texture->height = height;
-    texture->opaque = allOpaque(page->rgba);
+    texture->region.opaque = allOpaque(page->rgba);
     texture->page = std::move(page);
     texture->placeWhole();
     state.textures[name] = texture;

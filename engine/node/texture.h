@@ -38,6 +38,7 @@
 
 #include "engine/node/atlas_manifest.h"
 #include "engine/node/pixel_buffer.h"
+#include "engine/render/texture_region.h"
 
 namespace engine {
 
@@ -52,13 +53,6 @@ struct TexturePage {
     bool valid() const { return width > 0 && height > 0; }
 };
 
-// Where a picture's kept part lies: in the picture (fractions of its full size, origin bottom-left,
-// y up, as a quad is laid out) and in its page (texture coordinates, v = 0 at the page's top row).
-struct TextureFrame {
-    float left = 0, bottom = 0, right = 1, top = 1;
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // u0, v0 at the kept part's top-left corner
-};
-
 struct Texture {
     std::string file;  // the picture's asset name
     int width = 0;     // the picture's full size in pixels = design units at scale 1
@@ -67,11 +61,13 @@ struct Texture {
     // The kept part in page pixels (top-left origin) and its top-left corner in the picture.
     int frameX = 0, frameY = 0, frameWidth = 0, frameHeight = 0;
     int offsetX = 0, offsetY = 0;
-    bool opaque = false;  // every pixel fully opaque: may be drawn without blending
-    TextureFrame frame;   // the same placement as fractions, for building quads
+    // The same placement as fractions, the page's address and opacity, as quads are built from;
+    // region.page is page.get(), set by place().
+    TextureRegion region;
 
     bool valid() const { return width > 0 && height > 0 && page && page->valid(); }
-    // Sets the kept part (page pixels, and its corner in the picture) and works out `frame`.
+    bool opaque() const { return region.opaque; }
+    // Sets the kept part (page pixels, and its corner in the picture) and works out `region`.
     void place(int x, int y, int w, int h, int pictureX, int pictureY);
     // The whole picture is its own page.
     void placeWhole() { place(0, 0, width, height, 0, 0); }

@@ -225,13 +225,12 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld, fl
                                 : (parent() ? parent()->nodeToWorldTransform() : AffineTransform{});
     const BlendMode blend = description_.additive ? BlendMode::Additive : BlendMode::Alpha;
     // The picture spans the particle's square; only its kept part (of an atlas) is drawn.
-    const TextureFrame& f = s.texture->frame;
+    const TextureRegion& f = s.texture->region;
     const float corners[4][2] = {{f.left - 0.5f, f.bottom - 0.5f},
                                  {f.right - 0.5f, f.bottom - 0.5f},
                                  {f.right - 0.5f, f.top - 0.5f},
                                  {f.left - 0.5f, f.top - 0.5f}};
     const float uv[4][2] = {{f.u0, f.v1}, {f.u1, f.v1}, {f.u1, f.v0}, {f.u0, f.v0}};
-    const TexturePage* page = s.texture->page.get();
     for (const Particle& p : s.particles) {
         if (p.size <= 0 || p.color.a <= 0) continue;
         const float radians = p.rotation * kPi / 180.0f;
@@ -246,7 +245,7 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld, fl
             const Vec2 world = parentToWorld.apply(corner);
             quad[k] = Vertex{world.x, world.y, uv[k][0], uv[k][1], tint};
         }
-        list.addQuad(page, blend, quad);
+        list.addQuad(f.page, blend, quad);
     }
 }
 

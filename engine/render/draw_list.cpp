@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/node/texture.h"
-
 namespace engine {
 namespace {
 
@@ -24,10 +22,10 @@ float quadArea(const Vertex (&q)[4]) {
 
 }  // namespace
 
-void DrawList::addSprite(const Texture* texture, const AffineTransform& t, Size size, Color4B color,
-                         BlendMode blend) {
-    static const TextureFrame kWhole;
-    const TextureFrame& f = texture ? texture->frame : kWhole;
+void DrawList::addSprite(const TextureRegion* region, const AffineTransform& t, Size size,
+                         Color4B color, BlendMode blend) {
+    static const TextureRegion kSolid{.opaque = true};
+    const TextureRegion& f = region ? *region : kSolid;
     const float x0 = f.left * size.width, x1 = f.right * size.width;
     const float y0 = f.bottom * size.height, y1 = f.top * size.height;
     // Corners: bottom-left, bottom-right, top-right, top-left (v = v1 at the kept part's bottom).
@@ -35,8 +33,7 @@ void DrawList::addSprite(const Texture* texture, const AffineTransform& t, Size 
                       {t.a * x1 + t.c * y0 + t.tx, t.b * x1 + t.d * y0 + t.ty, f.u1, f.v1, color},
                       {t.a * x1 + t.c * y1 + t.tx, t.b * x1 + t.d * y1 + t.ty, f.u1, f.v0, color},
                       {t.a * x0 + t.c * y1 + t.tx, t.b * x0 + t.d * y1 + t.ty, f.u0, f.v0, color}};
-    const bool opaque = texture ? texture->opaque : true;
-    addQuad(texture ? texture->page.get() : nullptr, blend, quad, opaque);
+    addQuad(f.page, blend, quad, f.opaque);
 }
 
 bool DrawList::outside(const Vertex (&q)[4]) const {

@@ -15,11 +15,9 @@
 
 #include "engine/base/color.h"
 #include "engine/math/geometry.h"
+#include "engine/render/texture_region.h"
 
 namespace engine {
-
-struct Texture;
-struct TexturePage;
 
 enum class BlendMode { Alpha, Additive };
 
@@ -43,9 +41,9 @@ struct DrawBatch {
 
 class DrawList {
   public:
-    // Adds the picture (its kept part, where it lies in the picture) under the transform, the
-    // whole picture spanning `size` design units; nullptr draws a solid quad of that size.
-    void addSprite(const Texture* texture, const AffineTransform& nodeToWorld, Size size,
+    // Adds a picture's region (its kept part, where it lies in the picture) under the transform,
+    // the whole picture spanning `size` design units; nullptr draws a solid quad of that size.
+    void addSprite(const TextureRegion* region, const AffineTransform& nodeToWorld, Size size,
                    Color4B color, BlendMode blend = BlendMode::Alpha);
     // Adds a quad from four explicit vertices whose texture coordinates are in `page`.
     // `opaque`: the quad's texels are all opaque (it may then be drawn without blending).

@@ -53,7 +53,7 @@ void ImageButton::draw(DrawList& list, const AffineTransform& nodeToWorld, float
     if (!picture || !picture->valid()) return;
     const auto alpha = static_cast<std::uint8_t>(std::lround(255.0f * opacity));
     if (alpha == 0) return;
-    list.addSprite(picture, nodeToWorld, contentSize(), Color4B{255, 255, 255, alpha});
+    list.addSprite(&picture->region, nodeToWorld, contentSize(), Color4B{255, 255, 255, alpha});
 }
 
 }  // namespace engine

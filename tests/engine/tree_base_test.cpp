@@ -98,21 +98,24 @@ TEST(DrawListBatches, SamePageAndBlendMergeClipsSplitAndNest) {
     Texture a, b;
     a.page = std::make_shared<TexturePage>();
     b.page = std::make_shared<TexturePage>();
+    a.width = a.height = b.width = b.height = 1;
+    a.placeWhole();
+    b.placeWhole();
     DrawList list;
     const auto t = AffineTransform::translation(10, 20);
-    list.addSprite(&a, t, {4, 2}, {});
-    list.addSprite(&a, t, {4, 2}, {});
-    list.addSprite(&a, t, {4, 2}, {}, BlendMode::Additive);
-    list.addSprite(&b, t, {4, 2}, {});
+    list.addSprite(&a.region, t, {4, 2}, {});
+    list.addSprite(&a.region, t, {4, 2}, {});
+    list.addSprite(&a.region, t, {4, 2}, {}, BlendMode::Additive);
+    list.addSprite(&b.region, t, {4, 2}, {});
     list.pushClip({0, 0, 100, 100});
     list.pushClip({5, 15, 100, 100});
     EXPECT_EQ(*list.currentClip(), Rect(5, 15, 95, 85));
-    list.addSprite(&b, t, {4, 2}, {});
+    list.addSprite(&b.region, t, {4, 2}, {});
     list.popClip();
     list.popClip();
     list.popClip();  // one too many: ignored
     EXPECT_EQ(list.currentClip(), nullptr);
-    list.addSprite(&b, t, {4, 2}, {});
+    list.addSprite(&b.region, t, {4, 2}, {});
 
     EXPECT_EQ(list.quadCount(), 6u);
     EXPECT_EQ(list.drawCallCount(), 5u);  // a a | a+ | b | clip b | b
@@ -130,7 +133,7 @@ TEST(DrawListBatches, SamePageAndBlendMergeClipsSplitAndNest) {
 
     list.clear();
     list.setOffset({0, -100});
-    list.addSprite(&a, t, {4, 2}, {});
+    list.addSprite(&a.region, t, {4, 2}, {});
     list.pushClip({0, 0, 10, 10});
     EXPECT_EQ(list.vertices()[0].y, -80);
     EXPECT_EQ(*list.currentClip(), Rect(0, -100, 10, 10));

@@ -68,7 +68,7 @@ TEST_F(GameAtlases, EveryPackedPictureMatchesItsOwnFile) {
             }
         }
         EXPECT_EQ(lostAlpha, 0) << "a trimmed-away pixel was visible";
-        EXPECT_EQ(packed->opaque, minAlpha == 255);
+        EXPECT_EQ(packed->opaque(), minAlpha == 255);
         // Packing goes through another premultiplied copy: at most a step of rounding.
         EXPECT_LE(worst, 1);
     }

@@ -105,7 +105,7 @@ TEST_F(AtlasFolder, APictureOnAPageKeepsItsFullSizeAndDrawsOnlyItsKeptPart) {
     ASSERT_NE(sprite->texture(), nullptr);
     EXPECT_EQ(sprite->contentSize(), engine::Size(4, 2));  // the whole picture, not the page
     EXPECT_EQ(sprite->anchorPoint(), engine::Vec2(0.5f, 0.5f));
-    const engine::TextureFrame& f = sprite->texture()->frame;
+    const engine::TextureRegion& f = sprite->texture()->region;
     // The kept pixel is the picture's bottom-right one (column 3 of 4, row 1 of 2 from the top):
     // in quad terms x 0.75..1 and, y up, 0..0.5.
     EXPECT_FLOAT_EQ(f.left, 0.75f);
@@ -125,10 +125,13 @@ TEST_F(AtlasFolder, ABrokenPageIsReportedOnceAndItsPicturesLoadFromTheirOwnFiles
     auto b = engine::Sprite::create("b.png");  // neither on a page nor a file of its own
     ASSERT_NE(a->texture(), nullptr);
     EXPECT_EQ(a->texture()->page->file, "a.png");
-    EXPECT_EQ(b->texture(), nullptr);
-    int pageWarnings = 0;
-    for (const std::string& w : warnings_) pageWarnings += w.find("page.png") != std::string::npos;
+    int pageWarnings = 0, bMissing = 0;
+    for (const std::string& w : warnings_) {
+        pageWarnings += w.find("page.png") != std::string::npos;
+        bMissing += w.find("missing picture \"b.png\"") != std::string::npos;
+    }
     EXPECT_EQ(pageWarnings, 1);
+    EXPECT_EQ(bMissing, 1);
 }
 
 TEST_F(AtlasFolder, SwitchedOffOrNoManifestEveryPictureIsItsOwnPage) {
@@ -142,7 +145,7 @@ TEST_F(AtlasFolder, SwitchedOffOrNoManifestEveryPictureIsItsOwnPage) {
     ASSERT_NE(own, nullptr);
     ASSERT_NE(packed, nullptr);
     EXPECT_EQ(own->page->file, "dot.png");
-    EXPECT_TRUE(own->opaque);
+    EXPECT_TRUE(own->opaque());
     EXPECT_EQ(packed->page->file, "page.png");
     std::filesystem::remove(dir_ / "atlas.txt");
     engine::fileUtils().setAssetRoot(dir_.string());  // a fresh source: the manifest is read again

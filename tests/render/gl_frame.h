@@ -71,8 +71,8 @@ class GlFrame : public ::testing::Test {
 inline void addRect(engine::DrawList& list, const engine::Rect& r, engine::Color4B color,
                     const engine::Texture* texture = nullptr,
                     engine::BlendMode blend = engine::BlendMode::Alpha) {
-    list.addSprite(texture, engine::AffineTransform::translation(r.minX(), r.minY()), r.size, color,
-                   blend);
+    list.addSprite(texture ? &texture->region : nullptr,
+                   engine::AffineTransform::translation(r.minX(), r.minY()), r.size, color, blend);
 }
 
 // Colours equal within `tolerance` per channel (blending rounds).

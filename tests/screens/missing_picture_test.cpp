@@ -23,6 +23,8 @@ class MissingMenuPicture : public ::testing::TestWithParam<const char*> {
         fs::remove_all(assets_);
         fs::copy(headless::defaultAssetRoot(), assets_, fs::copy_options::recursive);
         ASSERT_TRUE(fs::remove(assets_ / GetParam())) << GetParam() << " is not a built asset";
+        // Without the atlas manifest every picture comes from its own file, the removed one too.
+        fs::remove(assets_ / "atlas.txt");
         host_ = std::make_unique<headless::HeadlessHost>(
             headless::HostOptions{.assetRoot = assets_.string()});
     }
