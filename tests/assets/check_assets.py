@@ -211,9 +211,12 @@ class Layout(unittest.TestCase):
                  ("SpaV_Tweezer_Open.png", (0.9, 0), lambda w, h: (-(w - 40), h - 25)),
                  ("SpaV_Tweezer_Close.png", (0.9, 0), lambda w, h: (-(w - 40), h - 25)),
                  ("SpaV_Steamer_Use.png", (0.5, 0), lambda w, h: (0, 150)),
-                 ("SpaV_Pow_Applier_Use.png", (0.1, 0), lambda w, h: (140, 150))]
+                 ("SpaV_Pow_Applier_Use.png", (0.1, 0), lambda w, h: (140, 150)),
+                 # the held shower: the finger on its handle, the spray from its head
+                 ("SpaV_Shower_Use.png", (0.8, 0.8), lambda w, h: (0, 0)),
+                 ("SpaV_Shower_Use.png", (0.8, 0.8), lambda w, h: (-20, 200))]
         for name, (ax, ay), point in cases:
-            with self.subTest(name):
+            with self.subTest(name, point=point(100, 100)):
                 surface = picture(name)
                 w, h = surface.get_width(), surface.get_height()
                 dx, dy = point(w, h)

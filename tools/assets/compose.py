@@ -63,7 +63,7 @@ def compose(asset_dir, layers, background=None):
     return surface
 
 
-def spa(asset_dir, with_masks=False, closed=False, cucumbers=False):
+def spa(asset_dir, with_masks=False, closed=False, cucumbers=False, held=None):
     layers = list(SPA_GIRL)
     layers.append(("Half_Char_Closed_Eye.png" if closed else "Half_Char_Default_Eye-Lash.png",
                    387.993011, 551.934387, 4, None))
@@ -108,6 +108,17 @@ def spa(asset_dir, with_masks=False, closed=False, cucumbers=False):
         sprite(ctx, asset_dir, name, x, y, (0.5, 0), alpha=0.6 if "Towel" in name else 1.0)
     sprite(ctx, asset_dir, "Spa_Left_Arrow.png", 54, 80)
     sprite(ctx, asset_dir, "Spa_Right_Arrow.png", 714, 80)
+    if held:
+        # a held tool over the face: the finger (a dot) at its anchor, the spot where the game
+        # works with it (a ring) at its offset from the finger
+        name, finger, anchor, offset = held
+        sprite(ctx, asset_dir, name, finger[0], finger[1], anchor)
+        for (x, y), r in ((finger, 5), ((finger[0] + offset[0], finger[1] + offset[1]), 12)):
+            ctx.new_sub_path()
+            ctx.arc(x, H - y, r, 0, 7)
+        ctx.set_source_rgba(1, 0.2, 0.4, 0.9)
+        ctx.set_line_width(3)
+        ctx.stroke()
     return surface
 
 
@@ -220,6 +231,8 @@ def main():
         "compose_spa_tray.png": lambda: tray_pages(src),
         "compose_spa_soap.png": lambda: spa(src, "Spa_Mask_Shop.png", closed=True),
         "compose_spa_cream2.png": lambda: spa(src, "Spa_Mask_Cream_2.png", cucumbers=True),
+        "compose_spa_shower.png": lambda: spa(src, "Spa_Mask_Shop.png",
+                                              held=("SpaV_Shower_Use.png", (392, 320), (0.8, 0.8), (-20, 200))),
         "compose_makeup_default.png": lambda: makeup(src),
         "compose_makeup_a.png": lambda: makeup(src, 3, 1, 1, 2, 1, 1, 1),
         "compose_makeup_b.png": lambda: makeup(src, 4, 4, 7, 6, 3, 5, 4),

@@ -59,13 +59,14 @@ def colour(prefix, rgba, variance=None):
 
 
 EMITTERS = {
-    # water rising from the shower head towards the face
+    # the held shower faces the girl: water leaves the whole spray face, splashes out round the
+    # head and runs down
     "shower_particle.plist": dict(
-        duration=-1.0, maxParticles=220, emissionRate=260.0, particleLifespan=0.6,
-        particleLifespanVariance=0.15, speed=170.0, speedVariance=40.0, angle=90.0, angleVariance=16.0,
-        sourcePositionVariancex=26.0, sourcePositionVariancey=90.0, gravityx=0.0, gravityy=-240.0,
+        duration=-1.0, maxParticles=220, emissionRate=320.0, particleLifespan=0.55,
+        particleLifespanVariance=0.15, speed=150.0, speedVariance=50.0, angle=270.0, angleVariance=180.0,
+        sourcePositionVariancex=30.0, sourcePositionVariancey=26.0, gravityx=0.0, gravityy=-320.0,
         startParticleSize=20.0, startParticleSizeVariance=6.0, finishParticleSize=12.0,
-        **colour("startColor", (0.45, 0.78, 1.0, 1.0)), **colour("finishColor", (0.7, 0.9, 1.0, 0.0)),
+        **colour("startColor", (0.32, 0.68, 1.0, 1.0)), **colour("finishColor", (0.6, 0.85, 1.0, 0.0)),
         rotationStart=0.0, rotationEnd=0.0, blendAdditive=False, textureFileName="Particle_Drop.png"),
     # soft puffs drifting up from the steamer's nozzle
     "steam.plist": dict(

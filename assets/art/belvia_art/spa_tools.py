@@ -9,7 +9,7 @@ import random
 
 from . import palette as P
 from .shapes import (circle, ellipse, rrect, heart, sparkle, paint_path, set_paint, vgrad, rgrad,
-    shiny, gloss, drop)
+    shiny, gloss)
 from .spa_girl import draw_cucumber
 
 SOAP = P.rgb("ff9cc8")
@@ -62,55 +62,113 @@ def soap_use(ctx):
 
 # ---- shower -----------------------------------------------------------------------------------
 
-def shower_head(ctx, cx, cy, r, angle):
+# The held shower stands upright with its spray face towards the girl: the finger holds the handle
+# (the anchor, 80 % across and 80 % up) and the water leaves the head 20 left of and 200 above the
+# finger. The hose hangs from the handle past the bottom of the screen, so the picture is as tall
+# as the screen below the anchor.
+SHOWER_USE_SIZE = (220, 1290)
+SHOWER_GRIP = (0.8 * SHOWER_USE_SIZE[0], 0.8 * SHOWER_USE_SIZE[1])
+SHOWER_SPRAY = (SHOWER_GRIP[0] - 20, SHOWER_GRIP[1] + 200)
+HOSE = P.rgb("dfe6f2")
+HOSE_LINE = P.rgb("7f8ca6")
+
+
+def shower_face(ctx, cx, cy, r, tilt=0.0, squash=0.9):
+    """The round spray head seen from the front: a chrome rim, a blue face and rings of holes."""
     ctx.save()
     ctx.translate(cx, cy)
-    ctx.rotate(angle)
-    ellipse(ctx, 0, 0, r, r * 0.55)
+    ctx.rotate(tilt)
+    ctx.scale(1, squash)
+    circle(ctx, 0, -r * 0.08, r)
+    paint_path(ctx, fill=P.darker(STEEL, 0.25))
+    circle(ctx, 0, 0, r)
     paint_path(ctx, fill=shiny(STEEL, -r, r), line=P.rgb("6b7a94"), width=3.5)
-    ellipse(ctx, 0, r * 0.12, r * 0.8, r * 0.36)
-    paint_path(ctx, fill=P.rgb("9fe2ff"), line=P.rgb("4a9ccc"), width=2)
-    for k in range(7):
-        a = k * 2 * math.pi / 7
-        circle(ctx, r * 0.5 * math.cos(a), r * 0.12 + r * 0.2 * math.sin(a), 2.6)
-        paint_path(ctx, fill=P.rgb("2f6f9a"))
+    circle(ctx, 0, 0, r * 0.78)
+    paint_path(ctx, fill=rgrad(-r * 0.2, r * 0.25, r, P.rgb("d6f3ff"), P.rgb("7cc8f0")),
+               line=P.rgb("4a9ccc"), width=2.5)
+    circle(ctx, 0, 0, r * 0.1)
+    paint_path(ctx, fill=P.rgb("2f6f9a"))
+    for ring, n in ((0.32, 6), (0.58, 12)):
+        for k in range(n):
+            a = k * 2 * math.pi / n + ring
+            circle(ctx, r * ring * math.cos(a), r * ring * math.sin(a), max(1.6, r * 0.055))
+            paint_path(ctx, fill=P.rgb("2f6f9a"))
+    ellipse(ctx, -r * 0.42, r * 0.5, r * 0.3, r * 0.12, 0.6)
+    set_paint(ctx, P.alpha(P.WHITE, 0.7))
+    ctx.fill()
     ctx.restore()
 
 
-def handle(ctx, x0, y0, x1, y1, w, color):
+def shower_handle(ctx, top, bottom, w_top, w_bottom):
+    """The handle from under the head (`top`) down to the hose nut (`bottom`), slightly tapered."""
+    (x0, y0), (x1, y1) = top, bottom
     a = math.atan2(y1 - y0, x1 - x0)
     L = math.hypot(x1 - x0, y1 - y0)
     ctx.save()
     ctx.translate(x0, y0)
     ctx.rotate(a)
-    rrect(ctx, 0, -w / 2, L, w, w / 2)
-    paint_path(ctx, fill=vgrad(-w / 2, w / 2, P.darker(color, 0.1), P.lighter(color, 0.35)),
-               line=P.darker(color, 0.4), width=3)
+    ctx.move_to(0, -w_top / 2)
+    ctx.curve_to(L * 0.5, -w_top / 2, L * 0.7, -w_bottom / 2, L, -w_bottom / 2)
+    ctx.arc(L, 0, w_bottom / 2, -math.pi / 2, math.pi / 2)
+    ctx.curve_to(L * 0.7, w_bottom / 2, L * 0.5, w_top / 2, 0, w_top / 2)
+    ctx.arc(0, 0, w_top / 2, math.pi / 2, 3 * math.pi / 2)
+    ctx.close_path()
+    paint_path(ctx, fill=vgrad(-w_top / 2, w_top / 2, P.rgb("e2e8f2"), P.WHITE),
+               line=P.rgb("8a97b0"), width=3)
+    ctx.move_to(w_top * 0.3, -w_top * 0.18)
+    ctx.line_to(L * 0.9, -w_bottom * 0.18)
+    paint_path(ctx, line=P.alpha(P.WHITE, 0.9), width=4)
     ctx.restore()
 
 
+def grip_band(ctx, at, direction, w):
+    """Soft rubber rings where the hand holds the handle."""
+    (x, y), (dx, dy) = at, direction
+    n = math.hypot(dx, dy)
+    dx, dy = dx / n, dy / n
+    for k in range(-2, 3):
+        cx, cy = x + dx * k * 9, y + dy * k * 9
+        ctx.move_to(cx - dy * w / 2, cy + dx * w / 2)
+        ctx.line_to(cx + dy * w / 2, cy - dx * w / 2)
+        paint_path(ctx, line=P.rgb("9fd8f0"), width=5)
+
+
+def hose(ctx, points):
+    """A ribbed metal hose along a Bezier path (start, then control, control, end triples)."""
+    def path():
+        ctx.move_to(*points[0])
+        for k in range(1, len(points), 3):
+            ctx.curve_to(*points[k], *points[k + 1], *points[k + 2])
+    path()
+    paint_path(ctx, line=HOSE_LINE, width=15)
+    path()
+    paint_path(ctx, line=HOSE, width=10)
+    path()
+    ctx.set_dash([2.5, 5.5])
+    paint_path(ctx, line=P.alpha(HOSE_LINE, 0.8), width=10)
+    ctx.set_dash([])
+
+
 def shower_penal(ctx):
-    # hose curling round the tray
-    ctx.move_to(40, 30)
-    ctx.curve_to(10, 90, 80, 120, 120, 70)
-    ctx.curve_to(150, 35, 120, 15, 100, 40)
-    paint_path(ctx, line=P.rgb("8a97b0"), width=10)
-    ctx.move_to(40, 30)
-    ctx.curve_to(10, 90, 80, 120, 120, 70)
-    ctx.curve_to(150, 35, 120, 15, 100, 40)
-    paint_path(ctx, line=P.rgb("dfe6f2"), width=5)
-    handle(ctx, 70, 40, 150, 80, 24, P.rgb("ffffff"))
-    shower_head(ctx, 160, 92, 34, 0.9)
+    # lying in the tray: the hose coiled behind, the handle across, the head turned up
+    hose(ctx, [(60, 30), (10, 70), (40, 122), (96, 100), (140, 82), (150, 40), (118, 24)])
+    shower_handle(ctx, (150, 86), (52, 30), 26, 20)
+    grip_band(ctx, (86, 50), (-98, -56), 22)
+    shower_face(ctx, 160, 96, 36, 0.5, 0.8)
 
 
 def shower_use(ctx):
-    # the finger holds the head (upper right); the spray rises from it towards the face
-    handle(ctx, 30, 20, 170, 170, 28, P.rgb("ffffff"))
-    shower_head(ctx, 178, 196, 46, -0.55 + math.pi)
-    for k in range(5):
-        x = 150 + k * 12
-        drop(ctx, x, 236 + (k % 2) * 6, 3.5)
-        paint_path(ctx, fill=P.rgb("bfe9ff"), line=P.rgb("58a8e0"), width=1.2)
+    gx, gy = SHOWER_GRIP
+    sx, sy = SHOWER_SPRAY
+    r = 46
+    nut = (gx + 4, gy - 70)
+    hose(ctx, [(nut[0], nut[1] + 6), (nut[0] + 4, nut[1] - 200), (40, gy - 360), (50, gy - 620),
+               (62, gy - 860), (150, gy - 900), (120, -20)])
+    rrect(ctx, nut[0] - 13, nut[1] - 12, 26, 22, 6)
+    paint_path(ctx, fill=shiny(STEEL, nut[1] - 12, nut[1] + 10), line=P.rgb("6b7a94"), width=2.5)
+    shower_handle(ctx, (sx + 2, sy - r * 0.8), (nut[0], nut[1] + 10), 34, 26)
+    grip_band(ctx, (gx, gy), (nut[0] - sx, nut[1] - sy), 30)
+    shower_face(ctx, sx, sy, r)
 
 
 # ---- towel ------------------------------------------------------------------------------------
@@ -417,7 +475,7 @@ def build(sheet):
     sheet.local("SpaV_Soap-part3.png", (160, 52), soap_dish_front)
     sheet.local("SpaV_Soap-Use.png", (130, 96), soap_use)
     sheet.local("SpaV_Shower_Penal.png", (200, 140), shower_penal)
-    sheet.local("SpaV_Shower_Use.png", (230, 250), shower_use)
+    sheet.local("SpaV_Shower_Use.png", SHOWER_USE_SIZE, shower_use)
     sheet.local("SpaV_Towel_Penal.png", (150, 116), towel_stack)
     sheet.local("SpaV_Towel_Use.png", (156, 116), towel_use)
     sheet.local("SpaV_Cream_penal1.png", (124, 96), lambda c: jar(c, CREAM_PINK, JAR_PINK))
