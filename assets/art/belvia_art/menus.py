@@ -245,21 +245,29 @@ FRAME_W, FRAME_H = 320, 250
 
 
 def frame(fill, border, scene):
+    """A picture card: a soft shadow, a thick rounded band in the activity's colour with a white
+    stitch, and the scene inside it. Everything stays inside the card, so nothing peeks out."""
     def draw(ctx):
         w, h = FRAME_W, FRAME_H
-        for k in range(22):
-            a = k * 2 * math.pi / 22
-            circle(ctx, w / 2 + (w / 2 - 16) * math.cos(a), h / 2 + (h / 2 - 16) * math.sin(a), 14)
-        paint_path(ctx, fill=border)
-        rrect(ctx, 8, 8, w - 16, h - 16, 40)
-        paint_path(ctx, fill=vgrad(0, h, P.lighter(fill, 0.15), P.lighter(fill, 0.7)), line=P.WHITE, width=6)
+        rrect(ctx, 6, 3, w - 12, h - 10, 44)
+        set_paint(ctx, P.alpha(P.darker(border, 0.3), 0.35))
+        ctx.fill()
+        rrect(ctx, 4, 7, w - 8, h - 11, 44)
+        paint_path(ctx, fill=vgrad(7, h - 4, P.darker(border, 0.05), P.lighter(border, 0.2)),
+                   line=P.darker(border, 0.3), width=3)
+        rrect(ctx, 11, 14, w - 22, h - 25, 37)
+        ctx.set_dash([7, 6])
+        paint_path(ctx, line=P.alpha(P.WHITE, 0.85), width=2.5)
+        ctx.set_dash([])
+        rrect(ctx, 17, 20, w - 34, h - 37, 31)
+        paint_path(ctx, fill=vgrad(20, h - 17, P.lighter(fill, 0.15), P.lighter(fill, 0.7)), line=P.WHITE, width=5)
         ctx.save()
-        rrect(ctx, 14, 14, w - 28, h - 28, 34)
+        rrect(ctx, 20, 23, w - 40, h - 43, 28)
         ctx.clip()
         scene(ctx, w, h)
         ctx.restore()
-        for x, y in ((30, h - 30), (w - 30, 30)):
-            sparkle(ctx, x, y, 14)
+        for x, y in ((34, h - 34), (w - 34, 38)):
+            sparkle(ctx, x, y, 13)
             paint_path(ctx, fill=P.WHITE, line=border, width=2)
     return draw
 
@@ -294,7 +302,7 @@ def makeup_scene(ctx, w, h):
     H.draw_hair(ctx, 2)
     ctx.restore()
     ctx.save()
-    ctx.translate(262, 40)
+    ctx.translate(246, 46)
     ctx.rotate(-0.3)
     rrect(ctx, 0, 0, 26, 40, 5)
     paint_path(ctx, fill=shiny(P.GOLD, 0, 40), line=P.rgb("a07000"), width=3)
