@@ -29,16 +29,19 @@ def _fill(ctx, c):
 def _back(ctx, length, wide):
     spread = max(0, (600 - length)) * (0.22 if wide else 0.1)
     xr, xl = 578 + spread, 202 - spread
+    # the sides fall straight, then turn out to the ends; short hair turns without a kink
+    turn, flare = (520, length + 80) if length + 80 < 520 else (length + (610 - length) * 0.6,
+                                                                length + (610 - length) * 0.3)
     ctx.move_to(390, 798)
     ctx.curve_to(505, 798, 580, 730, 580, 610)
-    ctx.curve_to(580, 520, xr, length + 80, xr, length)
+    ctx.curve_to(580, turn, xr, flare, xr, length)
     # wavy ends
     n = 7
     for k in range(n):
         x0 = xr - (xr - xl) * k / n
         x1 = xr - (xr - xl) * (k + 1) / n
         ctx.curve_to(x0 - 8, length - 22, x1 + 8, length - 22, x1, length)
-    ctx.curve_to(xl, length + 80, 200, 520, 200, 610)
+    ctx.curve_to(xl, flare, 200, turn, 200, 610)
     ctx.curve_to(200, 730, 275, 798, 390, 798)
     ctx.close_path()
 
@@ -95,7 +98,12 @@ def _fringe(ctx, kind, c):
     ctx.line_to(180, 860)
     ctx.close_path()
     paint_path(ctx, fill=vgrad(200, 820, P.darker(c, 0.18), P.lighter(c, 0.15)))
-    # only the edge gets the outline: the fringe's other borders lie on the hair
+    ctx.restore()
+    # only where the fringe lies on her face does it get an outline: beside the face it merges
+    # with the hair behind it, and an outline there would end in a stray tick
+    ctx.save()
+    G.face_path(ctx, grow=3)
+    ctx.clip()
     _fringe_edge(ctx, kind)
     paint_path(ctx, line=P.darker(c, 0.45), width=4.5)
     ctx.restore()
@@ -147,12 +155,16 @@ def draw_hair(ctx, item):
             circle(ctx, 196 + k * 49, length + 4, 26)
             _fill(ctx, c)
     if extra == "volume":
+        ctx.save()
+        _back(ctx, length, True)
+        ctx.clip()
         for side in (-1, 1):
             for k in range(3):
                 x = 390 + side * (170 + k * 16)
                 ctx.move_to(x, 600 - k * 20)
                 ctx.curve_to(x + side * 24, 520 - k * 30, x - side * 14, 420 - k * 20, x + side * 12, 290 - k * 20)
                 paint_path(ctx, line=P.darker(c, 0.3), width=4)
+        ctx.restore()
     # keep the face, the ears and the neck clear
     G.face_path(ctx, grow=-1)
     clear_path(ctx)
