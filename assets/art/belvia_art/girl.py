@@ -79,6 +79,11 @@ def brow_path(ctx, side):
         ctx.curve_to(455, 599, 495, 601, 519, 589)
 
 
+def draw_brow(ctx, side):
+    brow_path(ctx, side)
+    paint_path(ctx, line=P.BROW, width=8)
+
+
 def draw_head(ctx, brows=True, mouth=True):
     """Ears, face with open eye holes, brows, nose and the default smile. Drawn in a group of
     its own, so opening the eyes never erases what lies behind the head."""
@@ -109,8 +114,7 @@ def draw_head(ctx, brows=True, mouth=True):
         paint_path(ctx, line=P.SKIN_SHADE, width=3)
     if brows:
         for side in (-1, 1):
-            brow_path(ctx, side)
-            paint_path(ctx, line=P.BROW, width=8)
+            draw_brow(ctx, side)
     # nose
     ctx.move_to(386, 486)
     ctx.curve_to(392, 478, 400, 478, 404, 486)

@@ -6,6 +6,8 @@ both screens. Every category varies colour and shape from item to item.
 import math
 import random
 
+import cairo
+
 from . import palette as P
 from . import girl as G
 from .shapes import (circle, ellipse, flower, heart, paint_path, rgrad, rrect, round_star,
@@ -27,57 +29,104 @@ SHADOWS = [None,
            ("ffe0b0", "ff6f8a", "halo")]
 
 
+def _lid_edges(e, side, reach):
+    """Points along the lash line and along the top of the colour above it, from the eye's right
+    corner to its left. The colour is thickest towards the outer corner and fades to nothing at
+    both corners, so it never runs down beside the eye."""
+    rx, ry = G.EYE_RX + 1, G.EYE_RY + 1
+    n = 36
+    a0, a1 = math.radians(7), math.radians(173)
+    inner, outer = [], []
+    for k in range(n + 1):
+        a = a0 + (a1 - a0) * k / n
+        x, y = e[0] + rx * math.cos(a), e[1] + ry * math.sin(a)
+        nx, ny = math.cos(a) / rx, math.sin(a) / ry
+        d = math.hypot(nx, ny)
+        out_side = max(0.0, math.cos(a) * side)      # 1 at the outer corner, 0 over the middle
+        t = reach * math.sin(a) ** 0.6 * (1 + 0.7 * out_side)
+        inner.append((x, y))
+        outer.append((x + nx / d * t, y + ny / d * t))
+    return inner, outer
+
+
+def _lid(ctx, e, side, reach):
+    inner, outer = _lid_edges(e, side, reach)
+    ctx.move_to(*inner[0])
+    for p in inner[1:]:
+        ctx.line_to(*p)
+    for p in reversed(outer):
+        ctx.line_to(*p)
+    ctx.close_path()
+
+
+def _wing(ctx, e, side, reach, length):
+    """A flick of colour from the outer corner, up and outwards."""
+    inner, outer = _lid_edges(e, side, reach)
+    corner = inner[-1] if side < 0 else inner[0]
+    upper = outer[-8] if side < 0 else outer[7]
+    apex = (corner[0] + side * length, corner[1] + length * 0.75)
+    ctx.move_to(*corner)
+    ctx.curve_to(corner[0] + side * length * 0.5, corner[1] + length * 0.15,
+                 apex[0] - side * length * 0.2, apex[1] - length * 0.3, *apex)
+    ctx.curve_to(apex[0] - side * length * 0.3, apex[1] - length * 0.05, upper[0] + side * 6, upper[1] + 4, *upper)
+    ctx.close_path()
+
+
 def draw_eyeshadow(ctx, item):
     c1, c2, shape = SHADOWS[item]
     c1, c2 = P.rgb(c1), P.rgb(c2)
+    reach = 13
     for e, side in ((G.EYE_L, -1), (G.EYE_R, 1)):
-        ctx.save()
-        # only the lid above the opening
-        ctx.rectangle(e[0] - 90, e[1] - 10, 180, 100)
-        ctx.clip()
-        G.eye_hole(ctx, e, grow=0.5)
-        ctx.rectangle(e[0] - 100, e[1] - 100, 200, 200)
-        ctx.set_fill_rule(1)
-        ctx.clip()
-        ctx.set_fill_rule(0)
-        # stays under the brow: the lid only
-        ellipse(ctx, e[0] + 4 * side, e[1] + 3, G.EYE_RX + 11, G.EYE_RY + 8)
+        regions = [lambda: _lid(ctx, e, side, reach)]
         if shape == "wing":
-            ctx.move_to(e[0] + side * 30, e[1] + 20)
-            ctx.line_to(e[0] + side * 70, e[1] + 34)
-            ctx.line_to(e[0] + side * 40, e[1] - 4)
-            ctx.close_path()
-        ctx.clip()
-        if shape == "duo":
-            ctx.rectangle(e[0] - 100, e[1] - 20, 100, 120)
-            set_paint(ctx, P.alpha(c1 if side > 0 else c2, 0.85))
+            regions.append(lambda: _wing(ctx, e, side, reach, 24))
+        # the colour through the union of the regions, so where they overlap it is not doubled
+        ctx.push_group()
+        _shadow_colour(ctx, e, side, shape, c1, c2)
+        colour = ctx.pop_group()
+        ctx.push_group()
+        for region in regions:
+            region()
+            set_paint(ctx, P.WHITE)
             ctx.fill()
-            ctx.rectangle(e[0], e[1] - 20, 100, 120)
-            set_paint(ctx, P.alpha(c2 if side > 0 else c1, 0.85))
-            ctx.fill()
-        elif shape == "rainbow":
-            import cairo
-            g = cairo.LinearGradient(e[0] - 50, 0, e[0] + 50, 0)
-            for k, col in enumerate(("ff6f8a", "ffb04a", "ffe66a", "7fe0b0", "6fb8ff", "b08aff")):
-                g.add_color_stop_rgba(k / 5, *P.alpha(P.rgb(col), 0.8))
-            ctx.rectangle(e[0] - 100, e[1] - 20, 200, 120)
-            set_paint(ctx, g)
-            ctx.fill()
-        else:
-            strong = 0.95 if shape == "smoky" else 0.85
-            g = vgrad(e[1] + 12, e[1] + 42, P.alpha(c2, strong), P.alpha(c1, 0.2))
-            if shape == "halo":
-                g = rgrad(e[0], e[1] + 26, 44, P.alpha(P.lighter(c1, 0.5), 0.9), P.alpha(c2, 0.85))
-            ctx.rectangle(e[0] - 100, e[1] - 20, 200, 120)
-            set_paint(ctx, g)
-            ctx.fill()
+        shape_mask = ctx.pop_group()
+        ctx.set_source(colour)
+        ctx.mask(shape_mask)
         if shape == "glitter":
             rnd = random.Random(item * 7 + side)
-            for _ in range(14):
-                sparkle(ctx, e[0] + rnd.uniform(-40, 40), e[1] + rnd.uniform(18, 44), rnd.uniform(2.5, 5))
+            for _ in range(12):
+                a = math.radians(rnd.uniform(20, 160))
+                r = rnd.uniform(3, 9)
+                sparkle(ctx, e[0] + (G.EYE_RX + r) * math.cos(a), e[1] + (G.EYE_RY + r) * math.sin(a),
+                        rnd.uniform(2.5, 4.5))
                 set_paint(ctx, P.alpha(P.WHITE, 0.95))
                 ctx.fill()
-        ctx.restore()
+        # the brow lies over the colour, as on a real face
+        G.draw_brow(ctx, side)
+
+
+def _shadow_colour(ctx, e, side, shape, c1, c2):
+    """Fill the clipped lid with the item's colours."""
+    if shape == "duo":
+        ctx.rectangle(e[0] - 100, e[1] - 20, 100, 120)
+        set_paint(ctx, P.alpha(c1 if side > 0 else c2, 0.9))
+        ctx.fill()
+        ctx.rectangle(e[0], e[1] - 20, 100, 120)
+        set_paint(ctx, P.alpha(c2 if side > 0 else c1, 0.9))
+        ctx.fill()
+        return
+    if shape == "rainbow":
+        g = cairo.LinearGradient(e[0] - 50, 0, e[0] + 50, 0)
+        for k, col in enumerate(("ff6f8a", "ffb04a", "ffe66a", "7fe0b0", "6fb8ff", "b08aff")):
+            g.add_color_stop_rgba(k / 5, *P.alpha(P.rgb(col), 0.88))
+    elif shape == "halo":
+        g = rgrad(e[0], e[1] + G.EYE_RY, 40, P.alpha(P.lighter(c1, 0.5), 0.95), P.alpha(c2, 0.9))
+    else:
+        strong = 0.95 if shape == "smoky" else 0.9
+        g = vgrad(e[1] + 8, e[1] + G.EYE_RY + 14, P.alpha(c2, strong), P.alpha(c1, 0.55))
+    ctx.rectangle(e[0] - 100, e[1] - 20, 200, 120)
+    set_paint(ctx, g)
+    ctx.fill()
 
 
 # ---- blush ------------------------------------------------------------------------------------
