@@ -164,6 +164,24 @@ class Layout(unittest.TestCase):
                 if "_Thumb_" in name:
                     self.assertTrue(80 <= h <= 130, "%s is %d tall" % (name, h))
 
+    def test_first_dress_up_thumbnail_shows_whole_at_the_top_of_its_list(self):
+        # the room stacks each list's thumbnails without gaps: each takes its height + 5 of the
+        # list, the column is centred 50 below half that sum, and every thumbnail stands on its
+        # bottom edge; at 0 % the list's top edge is the content's top
+        for prefix in ("Hair", "Earing", "Neckless", "Bracelet", "Dress", "Soks", "Shoe"):
+            with self.subTest(prefix):
+                pictures = [picture("DressUp_%s_Th_%d.png" % (prefix, i)) for i in range(1, 11)]
+                heights = [p.get_height() for p in pictures]
+                total = sum(heights)
+                list_height = sum(h + 5 for h in heights)
+                first_top = list_height / 2 - 50 + total / 2 - heights[0] / 2 + heights[0]
+                hidden = first_top - list_height
+                first = pictures[0]
+                clear = next(y for y in range(first.get_height())
+                             if any(alpha_at(first, x, first.get_height() - 1 - y) > 8
+                                    for x in range(first.get_width())))
+                self.assertGreaterEqual(clear, hidden + 3, "the first card's top is cut off")
+
     def test_settings_buttons_make_a_row(self):
         sizes = set(self.sizes(["Setting_%d.png" % i for i in range(1, 5)]).values())
         self.assertEqual(len(sizes), 1)

@@ -45,10 +45,11 @@ class Sheet:
         draw(ctx)
         self._save(surface, name)
 
-    def framed(self, name, size, region, draw, backdrop=None, margin=6, clip=None):
+    def framed(self, name, size, region, draw, backdrop=None, margin=6, clip=None, top=0):
         """A preview (thumbnail, icon) that shows the design-space `region` (x0, y0, x1, y1)
-        fitted into the picture; `backdrop(ctx, w, h)` paints a card behind it first."""
-        w, h = size
+        fitted into the picture; `backdrop(ctx, w, h)` paints a card behind it first. `top` rows
+        at the top stay clear (the card keeps the rest of the height)."""
+        w, h = size[0], size[1] - top
 
         def paint(ctx):
             if backdrop:

@@ -1,12 +1,15 @@
 """The dress-up room: background, panels, the full figure, her makeup and her wardrobe."""
+import math
+
 from . import palette as P
 from . import girl as G
 from . import items as I
 from . import hair as H
 from . import makeup as M
+from . import footwear as FW
 from . import wardrobe as W
 from .canvas import cover
-from .figure import draw_full_body
+from .full_figure import draw_full_body
 from .shapes import ellipse, paint_path, rrect, set_paint, vgrad, heart
 from .ui import badge, badge_clip, card, card_clip, room, side_panel
 
@@ -60,10 +63,18 @@ POS = {
     "shoes": (431.920868, 69.726456),
 }
 DRESS_RECT = (230, 70, 560, 775)
-NECK_RECT = (370, 705, 430, 765)
+NECK_RECT = (370, 696, 430, 765)
 BRACELET_RECT = (250, 495, 288, 536)
 SOCKS_RECT = (320, 30, 480, 300)
 SHOES_RECT = (318, 25, 476, 160)
+
+
+def list_top_room(h):
+    """Clear rows a thumbnail h tall needs at its top so the first card of its list shows whole:
+    each thumbnail takes its height + 5 of the list, the column of thumbnails is centred 50 below
+    half that sum and each stands on its bottom edge, so the first one rises 0.5 h - 75 above
+    the list's top. A few rows more keep the card off the list's edge."""
+    return max(0, int(math.ceil(0.5 * h - 75)) + 6)
 
 
 def body_and(fn):
@@ -103,7 +114,9 @@ def build(sheet):
                   ("Lips", "lips", M.LIPS_RECT, I.draw_lips),
                   ("Earing", "earrings", M.EARRINGS_RECT, I.draw_earrings))
     lilac, border = P.rgb("e8dcff"), P.rgb("9b6bff")
-    thumb = dict(backdrop=card(lilac, border), clip=card_clip)
+
+    def thumb(h):
+        return dict(backdrop=card(lilac, border), clip=card_clip, top=list_top_room(h))
     for n in range(1, 11):
         for name, key, rect, fn in face_items:
             sheet.placed("DressUp_%s_Use_%d.png" % (name, n), cover(POS[key], full_rect(rect)), POS[key],
@@ -115,31 +128,32 @@ def build(sheet):
         sheet.placed("DressUp_Bracelet_Use_%d.png" % n, cover(POS["bracelet"], BRACELET_RECT), POS["bracelet"],
                      lambda c, n=n: W.draw_bracelet(c, n))
         sheet.placed("DressUp_Soks_Use_%d.png" % n, cover(POS["socks"], SOCKS_RECT), POS["socks"],
-                     lambda c, n=n: W.draw_socks(c, n))
+                     lambda c, n=n: FW.draw_socks(c, n))
         sheet.placed("DressUp_Shoe_Use_%d.png" % n, cover(POS["shoes"], SHOES_RECT), POS["shoes"],
-                     lambda c, n=n: W.draw_shoes(c, n))
+                     lambda c, n=n: FW.draw_shoes(c, n))
         # thumbnails: heights follow the item's shape
-        sheet.framed("DressUp_Hair_Th_%d.png" % n, (124, 120), (150, 230, 630, 850), M.hair_preview(n), **thumb)
+        sheet.framed("DressUp_Hair_Th_%d.png" % n, (124, 120), (150, 230, 630, 850), M.hair_preview(n),
+                     **thumb(120))
         sheet.framed("DressUp_Earing_Th_%d.png" % n, (124, 110), (196, 385, 300, 545),
-                     lambda c, n=n: I.face_preview(c, earrings=n), **thumb)
+                     lambda c, n=n: I.face_preview(c, earrings=n), **thumb(110))
         sheet.framed("DressUp_Neckless_Th_%d.png" % n, (124, 100), (368, 700, 430, 770),
-                     body_and(lambda c, n=n: W.draw_necklace(c, n)), **thumb)
+                     body_and(lambda c, n=n: W.draw_necklace(c, n)), **thumb(100))
         sheet.framed("DressUp_Bracelet_Th_%d.png" % n, (124, 100), (244, 488, 294, 540),
-                     body_and(lambda c, n=n: W.draw_bracelet(c, n)), **thumb)
+                     body_and(lambda c, n=n: W.draw_bracelet(c, n)), **thumb(100))
         sheet.framed("DressUp_Dress_Th_%d.png" % n, (124, 180), DRESS_RECT,
-                     lambda c, n=n: W.draw_dress(c, n), **thumb)
+                     lambda c, n=n: W.draw_dress(c, n), **thumb(180))
         sheet.framed("DressUp_Soks_Th_%d.png" % n, (124, 150), SOCKS_RECT,
-                     body_and(lambda c, n=n: W.draw_socks(c, n)), **thumb)
+                     body_and(lambda c, n=n: FW.draw_socks(c, n)), **thumb(150))
         sheet.framed("DressUp_Shoe_Th_%d.png" % n, (124, 100), SHOES_RECT,
-                     body_and(lambda c, n=n: W.draw_shoes(c, n)), **thumb)
+                     body_and(lambda c, n=n: FW.draw_shoes(c, n)), **thumb(100))
     icons = [
         (M.hair_preview(0), (160, 300, 620, 850)),
         (lambda c: I._earring(c, 2, 0, 0, 1), (-20, -45, 20, 5)),
         (lambda c: W.draw_necklace(c, 1), (374, 712, 424, 760)),
         (lambda c: W.draw_bracelet(c, 1), (254, 500, 284, 532)),
         (lambda c: W.draw_dress(c, 1), (250, 380, 540, 760)),
-        (lambda c: W.draw_socks(c, 2), (320, 30, 480, 300)),
-        (lambda c: W.draw_shoes(c, 1), (326, 28, 468, 74)),
+        (lambda c: FW.draw_socks(c, 2), (320, 30, 480, 300)),
+        (lambda c: FW.draw_shoes(c, 1), (326, 28, 468, 74)),
     ]
     for i, (draw, region) in enumerate(icons, 1):
         col = P.rgb(M.BADGE_COLORS[i - 1])

@@ -6,6 +6,7 @@ from . import palette as P
 from . import girl as G
 from . import items as I
 from . import hair as H
+from . import footwear as FW
 from . import wardrobe as W
 from .spa_girl import draw_towel
 from .shapes import (circle, ellipse, flower, heart, paint_path, rrect, set_paint, shiny, sparkle, star,
@@ -316,29 +317,29 @@ def makeup_scene(ctx, w, h):
 
 
 def dressup_scene(ctx, w, h):
-    # two dresses on hangers and a pair of shoes
-    for k, (item, x) in enumerate(((2, 100), (1, 220))):
+    # two dresses on hangers under a rail, and a pair of shoes standing below the short one
+    ctx.move_to(24, 200)
+    ctx.line_to(296, 200)
+    paint_path(ctx, line=P.rgb("c0a080"), width=6)
+    for item, x, k in ((2, 100, 0.24), (1, 222, 0.24)):
         ctx.save()
-        ctx.translate(x, 30)
-        ctx.scale(0.25, 0.25)
-        ctx.translate(-396, -80)
+        ctx.translate(x, 186)
+        ctx.scale(k, k)
+        ctx.translate(-396, -770)
         W.draw_dress(ctx, item)
         ctx.restore()
-        ctx.move_to(x - 30, 200)
-        ctx.line_to(x, 214)
-        ctx.line_to(x + 30, 200)
-        paint_path(ctx, line=P.rgb("a07a50"), width=5)
-        ctx.new_sub_path()
-        ctx.arc(x, 220, 6, -math.pi * 0.8, math.pi * 0.6)
+        ctx.move_to(x - 28, 184)
+        ctx.line_to(x, 197)
+        ctx.line_to(x + 28, 184)
         paint_path(ctx, line=P.rgb("a07a50"), width=4)
-    ctx.move_to(20, 214)
-    ctx.line_to(300, 214)
-    paint_path(ctx, line=P.rgb("c0a080"), width=6)
+        ctx.new_sub_path()
+        ctx.arc(x, 203, 5, -math.pi * 0.8, math.pi * 0.6)
+        paint_path(ctx, line=P.rgb("a07a50"), width=3.5)
     ctx.save()
-    ctx.translate(160, 30)
-    ctx.scale(0.9, 0.9)
-    ctx.translate(-397, -50)
-    W.draw_shoes(ctx, 2)
+    ctx.translate(222, 34)
+    ctx.scale(1.0, 1.0)
+    ctx.translate(-396, -36)
+    FW.draw_shoes(ctx, 2)
     ctx.restore()
 
 

@@ -1,9 +1,10 @@
-"""Clothes and jewellery of the dress-up figure, drawn on figure.py's full-figure geometry."""
+"""Dresses and jewellery of the dress-up figure, drawn on full_figure's geometry (socks and shoes
+are in footwear.py)."""
 import math
 import random
 
 from . import palette as P
-from .figure import ARM_L, FOOT_L, FOOT_R, LEG_L, LEG_R
+from . import full_figure as F
 from .shapes import (circle, ellipse, flower, heart, paint_path, rrect, set_paint, shiny, sparkle,
     star, vgrad)
 
@@ -32,11 +33,11 @@ def _skirt_path(ctx, skirt, hem):
     if skirt == "ballgown":
         w = 150
         ctx.move_to(CX - 30, WAIST_Y)
-        ctx.curve_to(CX - 60, 520, CX - w, 260, CX - w, hem)
+        ctx.curve_to(CX - 70, 540, CX - w, 260, CX - w, hem)
     elif skirt == "mermaid":
         w = 110
         ctx.move_to(CX - 30, WAIST_Y)
-        ctx.curve_to(CX - 56, 520, CX - 30, 260, CX - 36, 200)
+        ctx.curve_to(CX - 70, 550, CX - 58, 330, CX - 38, 200)
         ctx.curve_to(CX - 60, 160, CX - w, 110, CX - w, hem)
     elif skirt == "tutu" or skirt == "rainbow":
         w = 120
@@ -53,7 +54,7 @@ def _skirt_path(ctx, skirt, hem):
     else:  # aline, tiered
         w = 70 + (500 - hem) * 0.22
         ctx.move_to(CX - 30, WAIST_Y)
-        ctx.curve_to(CX - 50, 520, CX - w, hem + 80, CX - w, hem)
+        ctx.curve_to(CX - 68, 545, CX - w, hem + 80, CX - w, hem)
     # hem edge, right side back up
     n = 8
     for k in range(n):
@@ -62,35 +63,59 @@ def _skirt_path(ctx, skirt, hem):
         dip = 14 if skirt in ("tutu", "rainbow", "ballgown") else 6
         ctx.curve_to(x0 + 4, hem - dip, x1 - 4, hem - dip, x1, hem)
     if skirt == "ballgown":
-        ctx.curve_to(CX + w, 260, CX + 60, 520, CX + 30, WAIST_Y)
+        ctx.curve_to(CX + w, 260, CX + 70, 540, CX + 30, WAIST_Y)
     elif skirt == "mermaid":
-        ctx.curve_to(CX + w, 110, CX + 60, 160, CX + 36, 200)
-        ctx.curve_to(CX + 30, 260, CX + 56, 520, CX + 30, WAIST_Y)
+        ctx.curve_to(CX + w, 110, CX + 60, 160, CX + 38, 200)
+        ctx.curve_to(CX + 58, 330, CX + 70, 550, CX + 30, WAIST_Y)
     elif skirt in ("tutu", "rainbow"):
         ctx.curve_to(CX + w, 480, CX + 60, 560, CX + 30, WAIST_Y)
     else:
-        ctx.curve_to(CX + w, hem + 80, CX + 50, 520, CX + 30, WAIST_Y)
+        ctx.curve_to(CX + w, hem + 80, CX + 68, 545, CX + 30, WAIST_Y)
     ctx.close_path()
 
 
-def _bodice_path(ctx, top):
+def _neckline(ctx, top):
+    """The region above the waist that a bodice covers; it is cut to the torso where it is used."""
     if top == "straps":
-        ctx.move_to(CX - 44, 712)
-        ctx.curve_to(CX - 20, 700, CX + 20, 700, CX + 44, 712)
+        ctx.move_to(320, 708)
+        ctx.curve_to(350, 708, 370, 700, CX, 700)
+        ctx.curve_to(422, 700, 442, 708, 472, 708)
     elif top == "halter":
-        ctx.move_to(CX - 44, 706)
-        ctx.line_to(CX - 8, 758)
-        ctx.line_to(CX + 8, 758)
-        ctx.line_to(CX + 44, 706)
-    else:
-        ctx.move_to(CX - 54, 738)
-        ctx.curve_to(CX - 30, 742, CX - 22, 722, CX, 722)
-        ctx.curve_to(CX + 22, 722, CX + 30, 742, CX + 54, 738)
-    ctx.curve_to(CX + 46, 690, CX + 28, 640, CX + 29, WAIST_Y - 4)
-    ctx.line_to(CX - 29, WAIST_Y - 4)
-    ctx.curve_to(CX - 28, 640, CX - 46, 690, CX - 54 if top not in ("straps", "halter") else CX - 44,
-                 738 if top not in ("straps", "halter") else (712 if top == "straps" else 706))
+        ctx.move_to(320, 696)
+        ctx.line_to(CX - 9, 764)
+        ctx.line_to(CX + 9, 764)
+        ctx.line_to(472, 696)
+    else:  # a round neck with the shoulders covered
+        ctx.move_to(320, 750)
+        ctx.curve_to(350, 750, 368, 722, CX, 722)
+        ctx.curve_to(424, 722, 442, 750, 472, 750)
+    ctx.line_to(472, WAIST_Y - 4)
+    ctx.line_to(320, WAIST_Y - 4)
     ctx.close_path()
+
+
+def _bodice(ctx, top, fill, line, pattern, c2, seed):
+    """The bodice fits the figure: her torso, below the neckline; its outline covers hers."""
+    ctx.save()
+    _neckline(ctx, top)
+    ctx.clip()
+    F.torso_path(ctx)
+    paint_path(ctx, fill=fill, keep=True)
+    ctx.clip()
+    _pattern(ctx, pattern, c2, seed)
+    ctx.restore()
+    ctx.save()
+    _neckline(ctx, top)
+    ctx.clip()
+    F.torso_path(ctx)
+    paint_path(ctx, line=line, width=2.6)
+    ctx.restore()
+    ctx.save()
+    F.torso_path(ctx)
+    ctx.clip()
+    _neckline(ctx, top)
+    paint_path(ctx, line=line, width=2.5)
+    ctx.restore()
 
 
 def _pattern(ctx, pattern, c2, seed):
@@ -128,14 +153,6 @@ def draw_dress(ctx, item):
     col, col2, top, skirt, hem, pattern = DRESSES[item]
     c, c2 = P.rgb(col), P.rgb(col2)
     line = P.darker(c, 0.45) if item != 8 else P.rgb("c09020")
-    if top == "straps":
-        for side in (-1, 1):
-            ctx.move_to(CX + side * 36, 712)
-            ctx.line_to(CX + side * 44, 744)
-            paint_path(ctx, line=line, width=7)
-            ctx.move_to(CX + side * 36, 712)
-            ctx.line_to(CX + side * 44, 744)
-            paint_path(ctx, line=c, width=4)
     if top == "puff":
         for side in (-1, 1):
             ellipse(ctx, CX + side * 56, 722, 22, 20, 0.3 * side)
@@ -161,12 +178,16 @@ def draw_dress(ctx, item):
                 ctx.line_to(CX - 120 + k * 40, hem + 10)
                 paint_path(ctx, line=P.alpha(P.WHITE, 0.35), width=3)
         ctx.restore()
-    ctx.save()
-    _bodice_path(ctx, top)
-    paint_path(ctx, fill=vgrad(WAIST_Y, 740, c, P.lighter(c, 0.3)), line=line, width=2.5, keep=True)
-    ctx.clip()
-    _pattern(ctx, pattern if pattern != "stripes" else None, c2, item + 50)
-    ctx.restore()
+    _bodice(ctx, top, vgrad(WAIST_Y, 740, c, P.lighter(c, 0.3)), line,
+            pattern if pattern != "stripes" else None, c2, item + 50)
+    if top == "straps":
+        for side in (-1, 1):
+            ctx.move_to(CX + side * 34, 706)
+            ctx.line_to(CX + side * 41, 743)
+            paint_path(ctx, line=line, width=6.5)
+            ctx.move_to(CX + side * 34, 706)
+            ctx.line_to(CX + side * 41, 743)
+            paint_path(ctx, line=c, width=3.6)
     # waist ribbon
     rrect(ctx, CX - 31, WAIST_Y - 8, 62, 14, 6)
     paint_path(ctx, fill=c2 if item not in (3, 5) else P.HOT_PINK, line=line, width=2)
@@ -256,13 +277,9 @@ def draw_necklace(ctx, item):
 
 # ---- bracelets ------------------------------------------------------------------------------
 
-WRIST = ARM_L[2]
-
-
 def draw_bracelet(ctx, item):
-    ex, ey = ARM_L[1]
-    wx, wy = WRIST
-    a = math.atan2(wy - ey, wx - ex)
+    wx, wy = F.wrist(-1)
+    a = F.wrist_angle(-1)
     ctx.save()
     ctx.translate(wx, wy + 4)
     ctx.rotate(a + math.pi / 2)
@@ -314,149 +331,3 @@ def draw_bracelet(ctx, item):
             star(ctx, -6 + k * 6, -3, 3.5)
             paint_path(ctx, fill=P.rgb("ffe14a"), line=gline, width=0.6)
     ctx.restore()
-
-
-# ---- socks and shoes ------------------------------------------------------------------------
-
-def _leg_at(leg, y):
-    """Centre x and half width of a leg at height y."""
-    (hx, hy), (kx, ky), (ax, ay) = leg
-    if y >= ky:
-        t = (hy - y) / (hy - ky)
-        return hx + (kx - hx) * t, 22 - (22 - 16) * t
-    t = (ky - y) / (ky - ay)
-    return kx + (ax - kx) * t, 16 - (16 - 10) * t
-
-
-def _sock_leg(ctx, leg, foot, side, top, fill, line):
-    ys = [top - k * (top - 70) / 10 for k in range(11)]
-    left = [(_leg_at(leg, y)[0] - _leg_at(leg, y)[1] - 1.5, y) for y in ys]
-    right = [(_leg_at(leg, y)[0] + _leg_at(leg, y)[1] + 1.5, y) for y in ys]
-    ctx.move_to(*left[0])
-    for p in left[1:]:
-        ctx.line_to(*p)
-    fx, fy = foot
-    ctx.line_to(fx + side * 22, fy - 2)
-    ctx.curve_to(fx + side * 24, fy - 14, fx - side * 18, fy - 14, fx - side * 20, fy)
-    for p in reversed(right):
-        ctx.line_to(*p)
-    ctx.close_path()
-    paint_path(ctx, fill=fill, line=line, width=2, keep=True)
-
-
-SOCKS = [None,
-         ("ffffff", "ff7eb6", 110, "frill"), ("ff7eb6", "ffffff", 280, "stripes"), ("6fd6ff", "ffffff", 150, "dots"),
-         ("9b6bff", "ffe14a", 290, "stars"), ("ffe14a", "ff9a3a", 120, "hearts"), ("ffffff", "4aa3ff", 290, "stripes"),
-         ("5fd36b", "ffffff", 200, "dots"), ("f2455c", "ffffff", 150, "hearts"), ("c0c8d8", "ff7eb6", 270, "frill"),
-         ("rainbow", "ffffff", 250, "rainbow")]
-
-
-def draw_socks(ctx, item):
-    col, col2, top, pattern = SOCKS[item]
-    c2 = P.rgb(col2)
-    for leg, foot, side in ((LEG_L, FOOT_L, -1), (LEG_R, FOOT_R, 1)):
-        base = P.rgb(col) if col != "rainbow" else P.WHITE
-        ctx.save()
-        _sock_leg(ctx, leg, foot, side, top, base, P.darker(base, 0.35) if col != "ffffff" else P.rgb("b0a0c0"))
-        ctx.clip()
-        if pattern in ("stripes", "rainbow"):
-            for k in range(14):
-                ctx.rectangle(250, 70 + k * 22, 250, 10)
-                if pattern == "rainbow":
-                    set_paint(ctx, P.rgb(("ff5a6e", "ffa53a", "ffe14a", "5fd36b", "4aa3ff", "a070ff")[k % 6]))
-                    ctx.fill()
-            if pattern == "stripes":
-                set_paint(ctx, P.alpha(c2, 0.95))
-                ctx.fill()
-        else:
-            for k in range(12):
-                y = 80 + k * (top - 80) / 11
-                x, _ = _leg_at(leg, y)
-                if pattern == "dots":
-                    circle(ctx, x + (k % 2) * 6 - 3, y, 3)
-                elif pattern == "stars":
-                    star(ctx, x + (k % 2) * 6 - 3, y, 4.5)
-                elif pattern == "hearts":
-                    heart(ctx, x + (k % 2) * 6 - 3, y, 4)
-                else:
-                    continue
-                set_paint(ctx, c2)
-                ctx.fill()
-        ctx.restore()
-        if pattern == "frill":
-            x, w = _leg_at(leg, top)
-            for k in range(5):
-                circle(ctx, x - w + k * w / 2, top, 5)
-                paint_path(ctx, fill=c2, line=P.darker(c2, 0.3), width=1)
-
-
-SHOES = [None,
-         ("ff9ecb", "flat", "bow"), ("f2455c", "mary", None), ("ffffff", "sneaker", "stars"),
-         ("9b6bff", "boot", None), ("ffc935", "sandal", None), ("4aa3ff", "boot", "dots"),
-         ("c8f0ff", "flat", "sparkle"), ("7fe0b0", "ballet", None), ("ff9a3a", "platform", None),
-         ("ffffff", "sneaker", "rainbow")]
-
-
-def draw_shoes(ctx, item):
-    col, kind, deco = SHOES[item]
-    c = P.rgb(col)
-    line = P.darker(c, 0.45) if col != "ffffff" else P.rgb("8a7aa0")
-    for leg, (fx, fy), side in ((LEG_L, FOOT_L, -1), (LEG_R, FOOT_R, 1)):
-        if kind == "boot":
-            ax, w = _leg_at(leg, 150)
-            ctx.move_to(ax - w - 2, 150)
-            ctx.line_to(ax + w + 2, 150)
-            ctx.line_to(fx + side * 12 + 12, fy + 4)
-            ctx.curve_to(fx + side * 26, fy - 12, fx - side * 20, fy - 14, fx - side * 18, fy + 2)
-            ctx.close_path()
-            paint_path(ctx, fill=shiny(c, fy - 12, 150), line=line, width=2)
-            rrect(ctx, ax - w - 4, 140, 2 * w + 8, 12, 5)
-            paint_path(ctx, fill=P.lighter(c, 0.4), line=line, width=1.5)
-        elif kind == "ballet":
-            for k in range(4):
-                y = 74 + k * 24
-                x, w = _leg_at(leg, y)
-                ctx.move_to(x - w - 1, y)
-                ctx.line_to(x + w + 1, y + 12)
-                paint_path(ctx, line=P.HOT_PINK, width=2.5)
-        if kind in ("flat", "mary", "ballet", "sandal", "sneaker", "platform"):
-            h = 22 if kind == "sneaker" else (30 if kind == "platform" else 18)
-            ctx.move_to(fx - side * 20, fy + 4)
-            ctx.curve_to(fx - side * 22, fy + h, fx + side * 18, fy + h, fx + side * 24, fy + 2)
-            ctx.curve_to(fx + side * 26, fy - 12, fx - side * 20, fy - 14, fx - side * 20, fy + 4)
-            ctx.close_path()
-            if kind == "sandal":
-                paint_path(ctx, line=line, width=3)
-                for k in range(3):
-                    ctx.move_to(fx - side * 16 + side * k * 12, fy - 8)
-                    ctx.line_to(fx - side * 12 + side * k * 12, fy + 12)
-                paint_path(ctx, line=c, width=3.5)
-            else:
-                paint_path(ctx, fill=shiny(c, fy - 12, fy + h), line=line, width=2)
-            if kind in ("sneaker", "platform"):
-                rrect(ctx, fx - 24, fy - 14, 48, 7 if kind == "sneaker" else 14, 3)
-                paint_path(ctx, fill=P.WHITE if kind == "sneaker" else P.rgb("ffe0a0"), line=line, width=1.5)
-            if kind == "mary":
-                ctx.move_to(fx - side * 12, fy + 14)
-                ctx.line_to(fx + side * 10, fy + 16)
-                paint_path(ctx, line=line, width=3)
-        if deco == "bow":
-            for s in (-1, 1):
-                ctx.move_to(fx, fy + 10)
-                ctx.curve_to(fx + s * 9, fy + 16, fx + s * 9, fy + 4, fx, fy + 10)
-                paint_path(ctx, fill=P.HOT_PINK, line=P.rgb("a02a62"), width=1)
-        elif deco == "stars":
-            star(ctx, fx + side * 6, fy + 4, 5)
-            paint_path(ctx, fill=P.rgb("ffe14a"), line=P.rgb("a07000"), width=0.8)
-        elif deco == "dots":
-            for k in range(3):
-                circle(ctx, fx + side * (k * 6 - 6), fy + 20 + k * 22, 3)
-                paint_path(ctx, fill=P.WHITE)
-        elif deco == "sparkle":
-            sparkle(ctx, fx + side * 6, fy + 6, 6)
-            paint_path(ctx, fill=P.WHITE)
-        elif deco == "rainbow":
-            for k, rc in enumerate(("ff5a6e", "ffe14a", "4aa3ff")):
-                ctx.move_to(fx - 14, fy - 2 + k * 5)
-                ctx.line_to(fx + 14, fy - 2 + k * 5)
-                paint_path(ctx, line=P.rgb(rc), width=2.5)
