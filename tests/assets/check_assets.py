@@ -40,6 +40,49 @@ def opaque_near(surface, x, y_up, radius):
                for dx in range(-radius, radius + 1) for dy in range(-radius, radius + 1))
 
 
+# Faint enough to pass for the tail of a soft glow; anything stronger on the outermost row or
+# column means the drawing ran past its canvas and shows a straight cut on screen.
+EDGE_ALPHA = 8
+
+
+def opaque_edges(surface):
+    """The sides of a picture whose outermost row or column holds a visible pixel."""
+    w, h, stride, data = surface.get_width(), surface.get_height(), surface.get_stride(), surface.get_data()
+    rows = {"top": 0, "bottom": h - 1}
+    cols = {"left": 0, "right": w - 1}
+    edges = set()
+    for side, y in rows.items():
+        if max(data[y * stride + 3:y * stride + 4 * w:4]) > EDGE_ALPHA:
+            edges.add(side)
+    for side, x in cols.items():
+        if max(data[y * stride + 4 * x + 3] for y in range(h)) > EDGE_ALPHA:
+            edges.add(side)
+    return edges
+
+
+ALL_SIDES = {"top", "bottom", "left", "right"}
+# Pictures that are meant to run off their canvas, and the sides they run off. Everything else
+# must fade out inside its picture.
+BLEEDS = {
+    # full-screen backgrounds
+    "MN_BG_Ipad.png": ALL_SIDES,
+    "Level_bg.png": ALL_SIDES,
+    "SpaV_I-Pad-BG.png": ALL_SIDES,
+    "MakeUp_BG_I-Pad-Size.png": ALL_SIDES,
+    "dressup_ipadbg.png": ALL_SIDES,
+    # screen-wide strips docked to the bottom edge
+    "SpaV_Bottom_Penal.png": {"bottom", "left", "right"},
+    "MakeUp_Bottom_Penal.png": {"bottom", "left", "right"},
+    # item panels that slide in against the right edge
+    "MakeUp_RightSidePanel.png": {"right"},
+    "dressup_rightpanel.png": {"right"},
+    # the half figure stands on the bottom of the screen
+    "Half_Char_Body.png": {"bottom"},
+    # the held shower's hose hangs down past the bottom of the screen wherever the finger is
+    "SpaV_Shower_Use.png": {"bottom"},
+}
+
+
 class NameList(unittest.TestCase):
     def parse(self, text):
         with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
@@ -66,6 +109,32 @@ class NameList(unittest.TestCase):
         self.assertEqual(sum(n.endswith(".png") for n in names), 463)
 
 
+class EdgeScan(unittest.TestCase):
+    def surface(self, draw):
+        surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, 40, 30)
+        ctx = cairo.Context(surface)
+        draw(ctx)
+        ctx.fill()
+        return surface
+
+    def test_finds_the_sides_a_drawing_runs_off(self):
+        cases = [("inside", lambda c: c.arc(20, 15, 10, 0, 7), set()),
+                 ("cut at the top row", lambda c: c.arc(20, 4, 10, 0, 7), {"top"}),
+                 ("cut at the right and bottom", lambda c: c.arc(38, 28, 6, 0, 7), {"right", "bottom"}),
+                 ("one pixel in the left column", lambda c: c.rectangle(0, 14, 1, 1), {"left"}),
+                 ("a faint glow at the edge", lambda c: (c.set_source_rgba(1, 1, 1, 0.02),
+                                                         c.rectangle(0, 0, 40, 30)), set())]
+        for what, draw, edges in cases:
+            with self.subTest(what):
+                self.assertEqual(opaque_edges(self.surface(draw)), edges)
+
+    def test_allowed_bleeds_name_pictures_and_sides(self):
+        names = set(asset_list.load())
+        for name, sides in BLEEDS.items():
+            self.assertIn(name, names)
+            self.assertTrue(sides and sides <= ALL_SIDES, name)
+
+
 class Files(unittest.TestCase):
     def test_every_picture_decodes_and_shows_something(self):
         bad = []
@@ -88,6 +157,17 @@ class Files(unittest.TestCase):
             if not any(surface.get_data()[3::4]):
                 bad.append("%s: fully transparent" % name)
         self.assertEqual(bad, [])
+
+    def test_no_picture_is_cut_at_its_edge(self):
+        self.maxDiff = None
+        cut, stale = [], []
+        for name in (n for n in asset_list.load() if n.endswith(".png")):
+            edges = opaque_edges(picture(name))
+            allowed = BLEEDS.get(name, set())
+            cut += ["%s: %s" % (name, side) for side in sorted(edges - allowed)]
+            stale += ["%s: %s" % (name, side) for side in sorted(allowed - edges)]
+        self.assertEqual(cut, [], "drawn past the edge of the picture")
+        self.assertEqual(stale, [], "allowed to bleed but does not: drop it from BLEEDS")
 
     def test_particle_descriptions_parse_and_name_a_built_texture(self):
         bursts = {"star.plist", "color_star_particle.plist"}

@@ -24,7 +24,7 @@ SHADOW_RECT = (230, 515, 555, 625)
 BLUSH_RECT = (268, 405, 520, 485)
 LIPS_RECT = (350, 385, 445, 448)
 EARRINGS_RECT = (222, 398, 560, 482)
-HAT_RECT = (225, 682, 555, 912)
+HAT_RECT = (214, 682, 566, 924)
 LENS_SIZE = (60, 60)
 
 THUMB = (124, 100)
@@ -45,10 +45,11 @@ def background(ctx):
 
 def bottom_strip(ctx):
     w, h = 768, 176
-    rrect(ctx, -30, -30, w + 60, h + 30, 40)
+    # the top outline stays inside the picture; the other sides run off the screen
+    rrect(ctx, -30, -30, w + 60, h + 26, 40)
     paint_path(ctx, fill=vgrad(0, h, P.rgb("ff8fc4"), P.rgb("ffc6e2")), line=P.rgb("c0508a"), width=6)
-    ctx.move_to(0, h - 22)
-    ctx.line_to(w, h - 22)
+    ctx.move_to(0, h - 26)
+    ctx.line_to(w, h - 26)
     paint_path(ctx, line=P.alpha(P.WHITE, 0.75), width=4)
     for k in range(16):
         heart(ctx, 24 + k * 48, 14, 6)

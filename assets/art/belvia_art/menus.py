@@ -110,7 +110,7 @@ def title(ctx):
 
 
 def round_button(ctx, size, fill, border):
-    r = size / 2 - 5
+    r = size / 2 - 6  # the raised face sits 2 up; its outline must end inside the canvas
     circle(ctx, size / 2, size / 2 - 2, r)
     paint_path(ctx, fill=P.darker(fill, 0.25))
     circle(ctx, size / 2, size / 2 + 2, r)

@@ -4,6 +4,7 @@ import random
 
 from . import palette as P
 from . import girl as G
+from .canvas import cover
 from .figure import draw_half_body
 from .shapes import blob, circle, clear_path, drop, ellipse, paint_path, rgrad, set_paint, vgrad
 
@@ -187,10 +188,10 @@ def draw_cream_mask(ctx, color, seed):
 
 def draw_water_drop(ctx, pos):
     x, y = pos
-    drop(ctx, x, y - 3, 9)
-    paint_path(ctx, fill=rgrad(x + 2, y - 3, 14, P.rgb("e8f8ff", 0.95), P.rgb("58b8f0", 0.9)),
+    drop(ctx, x, y - 4.5, 9)
+    paint_path(ctx, fill=rgrad(x + 2, y - 4.5, 14, P.rgb("e8f8ff", 0.95), P.rgb("58b8f0", 0.9)),
                line=P.rgb("3a8fd0"), width=2)
-    ellipse(ctx, x - 3, y - 1, 2.5, 4, 0.3)
+    ellipse(ctx, x - 3, y - 2.5, 2.5, 4, 0.3)
     set_paint(ctx, P.WHITE)
     ctx.fill()
 
@@ -215,13 +216,16 @@ RIGHT_HAIRS = [(434.915955, 586.877014), (460.873352, 602.85083), (486.830688, 6
 
 
 def build(sheet):
-    sheet.placed("Half_Char_Body.png", (640, 790), (384, 0), draw_half_body, anchor=(0.5, 0))
+    # the robe is a little wider on her left; the canvas holds both shoulders
+    sheet.placed("Half_Char_Body.png", (664, 790), (384, 0), draw_half_body, anchor=(0.5, 0))
     sheet.placed("Half_Char_Eye-White-Part.png", (280, 84), (385.996307, 550.936035), G.draw_eye_whites)
     sheet.placed("Half_Char_Eye_Ball.png", (60, 60), G.EYE_L, lambda c: G.draw_iris(c, G.EYE_L, 0))
     sheet.placed("Half_Char_Default_Eye-Lash.png", (320, 120), (387.993011, 551.934387),
                  lambda c: G.draw_lashes(c, 0))
     sheet.placed("Half_Char_Closed_Eye.png", (320, 120), (387.993011, 551.934387), G.draw_closed_eyes)
-    sheet.placed("Half_Char_Towel.png", (380, 300), (386.99469, 665.747437), draw_towel)
+    # tall enough for the knot on top, wide enough for the wrap's sides
+    towel_pos = (386.99469, 665.747437)
+    sheet.placed("Half_Char_Towel.png", cover(towel_pos, (200, 549, 580, 832)), towel_pos, draw_towel)
 
     sheet.placed("Spa_Eye_Dark_Left.png", (110, 84), (304.130768, 534.96228),
                  lambda c: draw_dark_circle(c, G.EYE_L))

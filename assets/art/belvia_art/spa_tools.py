@@ -490,18 +490,18 @@ def build(sheet):
     sheet.local("SpaV_Pimple-Remover_Penal.png", (70, 160),
                 lambda c: pimple_remover(c, 35, 10, 35, 146))
     sheet.local("SpaV_Pimple-Remover_Use.png", (90, 160),
-                lambda c: pimple_remover(c, 62, 8, 10, 146))
+                lambda c: pimple_remover(c, 62, 10, 12, 147))
     sheet.local("SpaV_Tweezer_Penal.png", (70, 160), lambda c: tweezers(c, (35, 14), (35, 150), 10))
     # tweezers: grip at 90 % of the width, tips (w-40) left of it and 25 below the top
-    sheet.local("SpaV_Tweezer_Open.png", (100, 170), lambda c: tweezers(c, (88, 12), (30, 148), 16))
-    sheet.local("SpaV_Tweezer_Close.png", (100, 170), lambda c: tweezers(c, (88, 12), (30, 148), 1))
+    sheet.local("SpaV_Tweezer_Open.png", (100, 170), lambda c: tweezers(c, (83, 16), (30, 148), 16))
+    sheet.local("SpaV_Tweezer_Close.png", (100, 170), lambda c: tweezers(c, (83, 16), (30, 148), 1))
     sheet.local("SpaV_Cuke-1_Plate1.png", (200, 70), plate)
     sheet.local("SpaV_Cuke-1_Plate2.png", (80, 76), slice_on_plate)
     sheet.local("SpaV_Cuke-1_Plate3.png", (80, 76), slice_on_plate)
     sheet.local("SpaV_Steamer_Penal.png", (130, 150), lambda c: steamer(c, 62, 4, 146))
     # the steam comes out 150 above the finger
-    sheet.local("SpaV_Steamer_Use.png", (120, 160), lambda c: steamer(c, 58, 2, 156))
+    sheet.local("SpaV_Steamer_Use.png", (120, 160), lambda c: steamer(c, 58, 4, 156))
     sheet.local("SpaV_Pow_Applier_penal1.png", (180, 76), powder_box)
-    sheet.local("SpaV_Pow_Applier_penal2.png", (96, 150), lambda c: powder_puff(c, 48, 6, 48, 112))
+    sheet.local("SpaV_Pow_Applier_penal2.png", (96, 150), lambda c: powder_puff(c, 48, 10, 48, 112))
     # grip at 10 % of the width; the sparkles follow the puff, (140, 150) from the grip
-    sheet.local("SpaV_Pow_Applier_Use.png", (190, 184), lambda c: powder_puff(c, 19, 6, 159, 150, 28))
+    sheet.local("SpaV_Pow_Applier_Use.png", (190, 184), lambda c: powder_puff(c, 21, 9, 159, 150, 28))
