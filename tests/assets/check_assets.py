@@ -390,6 +390,18 @@ class ReviewTools(unittest.TestCase):
         self.assertNotEqual(run.returncode, 0)
         self.assertIn("NoSuchPicture", run.stderr)
 
+    def test_gallery_shrinks_what_it_has_and_names_what_it_lacks(self):
+        shrink = os.path.join(HERE, "..", "..", "tools", "gallery", "downscale.py")
+        with tempfile.TemporaryDirectory() as shots, tempfile.TemporaryDirectory() as out:
+            shot = cairo.ImageSurface(cairo.FORMAT_ARGB32, 768, 1024)
+            shot.write_to_png(os.path.join(shots, "title.png"))
+            run = subprocess.run([sys.executable, shrink, "256", shots, out, "title.png", "lost.png"],
+                                 capture_output=True, text=True)
+            self.assertEqual(run.returncode, 1)
+            self.assertIn("lost.png", run.stderr)
+            small = cairo.ImageSurface.create_from_png(os.path.join(out, "title.png"))
+            self.assertEqual((small.get_width(), small.get_height()), (256, 341))
+
 
 def main():
     global ASSET_DIR
