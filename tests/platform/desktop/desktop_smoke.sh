@@ -27,7 +27,8 @@ sleep 1
 for step in "$@"; do
   IFS=: read -r what a b <<<"$step"
   case $what in
-    click) xdotool mousemove --window "$wid" "$a" "$b" click 1 ;;
+    # --sync: under load the click could otherwise land before the pointer reached the spot.
+    click) xdotool mousemove --window "$wid" --sync "$a" "$b" click 1 ;;
     key) xdotool key --window "$wid" "$a" ;;
     away)
       # Focus on the root window (no window manager here) is the game window losing the focus.
