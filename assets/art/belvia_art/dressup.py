@@ -144,7 +144,7 @@ def build(sheet):
                      lambda c, n=n: W.draw_dress(c, n), **thumb(180))
         sheet.framed("DressUp_Soks_Th_%d.png" % n, (124, 150), SOCKS_RECT,
                      body_and(lambda c, n=n: FW.draw_socks(c, n)), **thumb(150))
-        sheet.framed("DressUp_Shoe_Th_%d.png" % n, (124, 100), SHOES_RECT,
+        sheet.framed("DressUp_Shoe_Th_%d.png" % n, (124, 100), (322, 26, 472, 130),
                      body_and(lambda c, n=n: FW.draw_shoes(c, n)), **thumb(100))
     icons = [
         (M.hair_preview(0), (160, 300, 620, 850)),
@@ -153,7 +153,7 @@ def build(sheet):
         (lambda c: W.draw_bracelet(c, 1), (254, 500, 284, 532)),
         (lambda c: W.draw_dress(c, 1), (250, 380, 540, 760)),
         (lambda c: FW.draw_socks(c, 2), (320, 30, 480, 300)),
-        (lambda c: FW.draw_shoes(c, 1), (326, 28, 468, 74)),
+        (body_and(lambda c: FW.draw_shoes(c, 2)), (334, 24, 458, 104)),  # shoes read best on her feet
     ]
     for i, (draw, region) in enumerate(icons, 1):
         col = P.rgb(M.BADGE_COLORS[i - 1])
