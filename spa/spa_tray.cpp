@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "shared/conventions.h"
 #include "spa/spa.h"
+#include "spa/spa_flight.h"
 #include "spa/spa_step_table.h"
 
 namespace {
@@ -113,14 +114,31 @@ void Spa::onPageArrow(engine::ImageButton* arrow) {
 
 void Spa::resetToolPanel() {
     for (int i = 1; i <= kStepCount; ++i) {
-        if (trayItem[i][0]) trayItem[i][0]->setOpacity(spa::step(i).startOpacity);
+        engine::Sprite* item = trayItem[i][0];
+        if (!item) continue;
+        // A step finished just before the arrow still has its availability fades on the way; the
+        // reset wins over them. A picture waiting for its tool to land still comes back.
+        if (item->numberOfRunningActions() > 0) {
+            item->stopAllActions();
+            if (!item->isVisible()) {
+                item->runAction(
+                    engine::sequence(engine::delay(spa::kFlightSeconds), engine::show()));
+            }
+        }
+        item->setOpacity(spa::step(i).startOpacity);
     }
     for (engine::Sprite* mask : {soapMask, creamMask1, creamMask2}) {
         mask->setOpacity(0);
         mask->setVisible(false);
     }
-    cucumberLeft->setVisible(false);
-    cucumberRight->setVisible(false);
+    // A slice laid a moment ago would otherwise show itself after the reset (and then refuse the
+    // next slice); one being lifted off by a rinse is put back where the lift would leave it.
+    for (auto [cucumber, eye] :
+         {std::pair{cucumberLeft, eyeBallLeft}, std::pair{cucumberRight, eyeBallRight}}) {
+        cucumber->stopAllActions();
+        cucumber->setVisible(false);
+        cucumber->setPosition(eye->position());
+    }
     for (loopIndex = 1; loopIndex <= kDropCount; ++loopIndex) waterDrop[loopIndex]->setOpacity(0);
 }
 

@@ -156,4 +156,41 @@ TEST_F(SpaTest, PageChangeUndoesHalfDoneWorkButNotFinishedSteps) {
     EXPECT_EQ(spa->soapDirt->opacity(), soapDirt);
 }
 
+// A page change a moment after a step ends: the reset wins over what the step still had on its
+// way, whatever the timing.
+TEST_F(SpaTest, QuickPageChangeAfterAShowerLeavesTheTowelDimmed) {
+    pick(2);
+    for (int n = 0; n < 400 && spa->selectedStep == 2; ++n) {
+        moveTo(showerFingerFor(centreOf(spa->creamMask2)) + Vec2(static_cast<float>(n % 2), 0));
+    }
+    ASSERT_TRUE(spa->stepDone[2]);
+    release();
+    wait(0.1);  // the towel's fade to available is still on its way
+    host->tapNode(spa->rightArrow);
+    wait(0.6);
+    ASSERT_EQ(spa->page, 2);
+    EXPECT_EQ(spa->trayItem[3][0]->opacity(), 150) << "the towel turned available after the reset";
+    EXPECT_EQ(spa->trayItem[2][0]->opacity(), 255);
+    EXPECT_TRUE(spa->trayItem[2][0]->isVisible()) << "the shower never came back to the tray";
+}
+
+TEST_F(SpaTest, SliceLaidJustBeforeAPageChangeIsClearedAndTheEyeTakesAnother) {
+    goToPage(5);
+    pickSlice(1);
+    moveTo(centreOf(spa->eyeBallLeft));
+    ASSERT_EQ(spa->draggedTool, nullptr) << "the slice was not laid";
+    release();
+    host->tapNode(spa->rightArrow);  // before the slice has landed on the eye
+    wait(0.6);
+    EXPECT_FALSE(spa->cucumberLeft->isVisible()) << "the laid slice showed after the reset";
+
+    goToPage(5);
+    pickSlice(1);
+    moveTo(centreOf(spa->eyeBallLeft));
+    EXPECT_EQ(spa->draggedTool, nullptr) << "the eye refused a second slice";
+    wait(0.3);
+    EXPECT_TRUE(spa->cucumberLeft->isVisible());
+    EXPECT_EQ(spa->cucumberLeft->position(), spa->eyeBallLeft->position());
+}
+
 }  // namespace
