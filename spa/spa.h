@@ -65,6 +65,7 @@ class Spa : public engine::Layer {
     void onTouchesBegan(const engine::Touches& touches) override;
     void onTouchesMoved(const engine::Touches& touches) override;
     void onTouchesEnded(const engine::Touches& touches) override;
+    void onTouchesCancelled(const engine::Touches& touches) override;
 
     // --- steps (spa_steps.cpp) ------------------------------------------------------------
     // Chime, a star burst at `position` (screen space) and, one time in four, a cheer.
@@ -126,6 +127,9 @@ class Spa : public engine::Layer {
 
   private:
     // Touch helpers (spa_touch.cpp).
+    // The touch of the set that holds the tool, or nullptr. After the holding touch was
+    // cancelled, the first touch of the next set becomes the holding one.
+    const engine::Touch* holdingTouch(const engine::Touches& touches);
     void pickStep(int i, engine::Vec2 location);
     bool pickCucumberSlice(engine::Vec2 contentPoint, engine::Vec2 location);
     void releaseHeldTool();
@@ -153,4 +157,7 @@ class Spa : public engine::Layer {
     engine::Sprite* maskLayer(spa::Mask which) const;
     engine::Sprite* dirtLayer(spa::Mask which) const;
     void setDropOpacity(int opacity);
+
+    static constexpr int kNoTouch = -1;
+    int toolTouchId_ = kNoTouch;  // the touch that holds the tool
 };

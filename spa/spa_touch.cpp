@@ -40,12 +40,25 @@ engine::Vec2 Spa::emitterOffsetFor(int stepNumber) const {
     return ScaleFactors::current().at(s.emitterX, s.emitterY);
 }
 
+const engine::Touch* Spa::holdingTouch(const engine::Touches& touches) {
+    if (touches.empty()) return nullptr;
+    // A cancelled touch leaves its tool in the hand of whichever touch comes next.
+    if (toolTouchId_ == kNoTouch) toolTouchId_ = touches.front().id;
+    for (const engine::Touch& touch : touches) {
+        if (touch.id == toolTouchId_) return &touch;
+    }
+    return nullptr;
+}
+
 void Spa::onTouchesBegan(const engine::Touches& touches) {
+    if (draggedTool) holdingTouch(touches);
     if (touches.empty() || draggedTool || selectedStep != 0) return;
     const engine::Vec2 location = convertToNodeSpace(touches.front().location);
     const engine::Vec2 onTray =
         toolScroll->innerContainer()->convertToNodeSpace(touches.front().location);
 
+    // The tool belongs to the finger that took it: a second finger neither steals nor drops it.
+    toolTouchId_ = touches.front().id;
     for (loopIndex = 1; loopIndex <= kStepCount; ++loopIndex) {
         if (loopIndex == spa::kCucumberStep) continue;  // the plate itself is never taken
         engine::Sprite* item = trayItem[loopIndex][0];
@@ -105,8 +118,10 @@ bool Spa::pickCucumberSlice(engine::Vec2 onTray, engine::Vec2 location) {
 }
 
 void Spa::onTouchesMoved(const engine::Touches& touches) {
-    if (touches.empty() || !draggedTool) return;
-    const engine::Vec2 location = convertToNodeSpace(touches.front().location);
+    if (!draggedTool) return;
+    const engine::Touch* holding = holdingTouch(touches);
+    if (!holding) return;
+    const engine::Vec2 location = convertToNodeSpace(holding->location);
     draggedTool->setPosition(location);
     if (engine::ParticleSystem* emitter = emitterFor(selectedStep)) {
         emitter->setPosition(location + emitterOffsetFor(selectedStep));
@@ -116,8 +131,15 @@ void Spa::onTouchesMoved(const engine::Touches& touches) {
 
 void Spa::onTouchesEnded(const engine::Touches& touches) {
     if (touches.empty()) return;
-    if (draggedTool) releaseHeldTool();
+    if (draggedTool && holdingTouch(touches)) releaseHeldTool();
     logTouchEnd(touches);
+}
+
+void Spa::onTouchesCancelled(const engine::Touches& touches) {
+    // The tool stays where it is, held; the next touch takes it over (and its end returns it).
+    for (const engine::Touch& touch : touches) {
+        if (touch.id == toolTouchId_) toolTouchId_ = kNoTouch;
+    }
 }
 
 void Spa::releaseHeldTool() {

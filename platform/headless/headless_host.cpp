@@ -212,8 +212,8 @@ void HeadlessHost::frames(int count) {
 
 // --- input ---------------------------------------------------------------------------------
 
-void HeadlessHost::touches(int phase, float x, float y) {
-    const engine::Touches list{engine::Touch{0, engine::Vec2(x, y)}};
+void HeadlessHost::touches(int phase, float x, float y, int finger) {
+    const engine::Touches list{engine::Touch{finger, engine::Vec2(x, y)}};
     auto& dispatcher = director_->eventDispatcher();
     switch (phase) {
         case 0:
@@ -228,9 +228,9 @@ void HeadlessHost::touches(int phase, float x, float y) {
     }
 }
 
-void HeadlessHost::touchDown(float x, float y) { touches(0, x, y); }
-void HeadlessHost::touchMove(float x, float y) { touches(1, x, y); }
-void HeadlessHost::touchUp(float x, float y) { touches(2, x, y); }
+void HeadlessHost::touchDown(float x, float y, int finger) { touches(0, x, y, finger); }
+void HeadlessHost::touchMove(float x, float y, int finger) { touches(1, x, y, finger); }
+void HeadlessHost::touchUp(float x, float y, int finger) { touches(2, x, y, finger); }
 
 void HeadlessHost::tap(float x, float y) {
     touchDown(x, y);

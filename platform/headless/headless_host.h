@@ -88,10 +88,10 @@ class HeadlessHost {
     void advance(double seconds);
     void frames(int count);
 
-    // --- input (design units, origin bottom-left, one finger) -------------------------------
-    void touchDown(float x, float y);
-    void touchMove(float x, float y);
-    void touchUp(float x, float y);
+    // --- input (design units, origin bottom-left; finger 0 unless another touch id is given) --
+    void touchDown(float x, float y, int finger = 0);
+    void touchMove(float x, float y, int finger = 0);
+    void touchUp(float x, float y, int finger = 0);
     // Down, one frame, up.
     void tap(float x, float y);
     // Taps the centre of the node's box on the screen.
@@ -184,7 +184,7 @@ class HeadlessHost {
   private:
     void record(HostEvent event);
     void prepareStage();
-    void touches(int phase, float x, float y);
+    void touches(int phase, float x, float y, int finger);
 
     HostOptions options_;
     // The services are declared before the director so they outlive it.

@@ -196,14 +196,43 @@ TEST_F(SpaTest, ShowerReadiesOnlyAHiddenMask) {
     EXPECT_EQ(spa->creamMask1->opacity(), 50) << "a visible mask keeps what was built";
 }
 
-TEST_F(SpaTest, ASecondFingerPicksNothingAndItsLiftReturnsTheTool) {
+// One finger, one tool: the tool follows the touch that took it, and other fingers are ignored
+// until it is let go.
+TEST_F(SpaTest, ASecondFingerNeitherStealsNorDropsTheHeldTool) {
     pick(2);
-    host->touchDown(trayPoint(1).x, trayPoint(1).y);
-    EXPECT_EQ(spa->selectedStep, 2);
+    const Vec2 held = spa->useSprite[2]->position();
+    host->touchDown(trayPoint(1).x, trayPoint(1).y, 1);
+    host->touchMove(600, 800, 1);
+    host->frames(1);
+    EXPECT_EQ(spa->selectedStep, 2) << "the second finger took another tool";
     EXPECT_EQ(played("tools_picked.mp3"), 1);
-    host->touchUp(trayPoint(1).x, trayPoint(1).y);
+    EXPECT_EQ(spa->useSprite[2]->position(), held) << "the second finger dragged the tool";
+    host->touchUp(600, 800, 1);
+    host->frames(1);
+    EXPECT_EQ(spa->selectedStep, 2) << "lifting the second finger dropped the tool";
+
+    moveTo({500, 700});
+    EXPECT_EQ(spa->useSprite[2]->position(), Vec2(500, 700));
+    release();
     EXPECT_EQ(spa->selectedStep, 0);
     EXPECT_EQ(spa->draggedTool, nullptr);
+}
+
+TEST_F(SpaTest, AfterItsStepEndsAnotherFingerTakesTheNextToolForItself) {
+    pick(2);
+    for (int n = 0; n < 400 && spa->selectedStep == 2; ++n) {
+        moveTo(showerFingerFor(centreOf(spa->creamMask2)) + Vec2(static_cast<float>(n % 2), 0));
+    }
+    ASSERT_TRUE(spa->stepDone[2]);
+    wait(0.3);  // the shower flies home; the first finger still rests on the face
+    host->touchDown(trayPoint(1).x, trayPoint(1).y, 1);
+    host->frames(1);
+    ASSERT_EQ(spa->selectedStep, 1);
+    const Vec2 held = spa->useSprite[1]->position();
+    moveTo({300, 300});  // the first finger
+    EXPECT_EQ(spa->useSprite[1]->position(), held);
+    release();
+    EXPECT_EQ(spa->selectedStep, 1) << "the first finger's lift dropped the second's tool";
 }
 
 TEST_F(SpaTest, CancelledTouchLeavesTheToolHeld) {
@@ -212,11 +241,12 @@ TEST_F(SpaTest, CancelledTouchLeavesTheToolHeld) {
     host->director().eventDispatcher().touchesCancelled(touch);
     wait(0.5);
     EXPECT_EQ(spa->selectedStep, 1);
-    touchDown(trayPoint(2));  // a new finger: no new pick, but it drags the same tool
+    // A new finger: no new pick, but it drags the same tool and its lift returns it.
+    host->touchDown(trayPoint(2).x, trayPoint(2).y, 1);
     EXPECT_EQ(spa->selectedStep, 1);
-    moveTo({600, 800});
+    host->touchMove(600, 800, 1);
     EXPECT_EQ(spa->useSprite[1]->position(), Vec2(600, 800));
-    release();
+    host->touchUp(600, 800, 1);
     EXPECT_EQ(spa->selectedStep, 0);
 }
 
