@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "engine/actions/action.h"
 #include "engine/audio/audio_player.h"
@@ -30,9 +31,33 @@ ScaleFactors ScaleFactors::current() {
     return f;
 }
 
+namespace {
+// The scene of a game screen: it keeps the ids of the effects started while it runs, so that they
+// stop when the screen goes and no sound outlives it.
+class ScreenScene : public engine::Scene {
+  public:
+    std::vector<unsigned> effects;
+};
+
+ScreenScene* runningScreenScene() {
+    engine::Director* d = engine::Director::current();
+    return d ? dynamic_cast<ScreenScene*>(d->runningScene()) : nullptr;
+}
+}  // namespace
+
 unsigned playEffect(const std::string& file) {
     if (!engine::Director::current()) return 0;
-    return engine::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    const unsigned id = engine::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    if (ScreenScene* scene = runningScreenScene()) scene->effects.push_back(id);
+    return id;
+}
+
+void stopScreenEffects() {
+    ScreenScene* scene = runningScreenScene();
+    if (!scene) return;
+    // Ids are never reused, so stopping one that has ended since does nothing.
+    for (unsigned id : scene->effects) engine::audio().stopEffect(id);
+    scene->effects.clear();
 }
 
 void playCheerSometimes() {
@@ -98,8 +123,7 @@ void registerKeyListener(engine::Node* screen, std::function<void(int keyCode)> 
 
 std::unique_ptr<engine::Scene> sceneWith(std::unique_ptr<engine::Node> screen) {
     if (!screen) return nullptr;
-    auto scene = engine::Scene::create();
-    if (!scene) return nullptr;
+    auto scene = std::make_unique<ScreenScene>();
     scene->addChild(std::move(screen));
     return scene;
 }

@@ -22,8 +22,11 @@ struct ScaleFactors {
 // Where a node waits unseen until it is needed.
 inline constexpr engine::Vec2 kParkingSpot{1000000000.0f, 1000000000.0f};
 
-// Every effect plays once with pitch 1.0, pan 0.0 and gain 1.0; returns the effect's id.
+// Every effect plays once with pitch 1.0, pan 0.0 and gain 1.0; returns the effect's id. The
+// effect belongs to the screen running when it starts (one whose scene came from sceneWith).
 unsigned playEffect(const std::string& file);
+// Stops every effect the running screen started (it is going: none of its sounds outlives it).
+void stopScreenEffects();
 // Loads an effect ahead of its first play.
 void preloadEffect(const std::string& file);
 inline const char* const kClickSound = "Button_Click.mp3";
@@ -57,8 +60,9 @@ void logTouchEnd(engine::Vec2 location);
 // "Key with keycode %d released", then `onKey` runs with the code.
 void registerKeyListener(engine::Node* screen, std::function<void(int keyCode)> onKey);
 
-// Scene factory: a new scene holding the screen as its only child. A screen that failed to
-// initialise yields no scene (nullptr), and changeScene ignores a null scene.
+// Scene factory: a new scene holding the screen as its only child; the scene keeps the screen's
+// effects (see stopScreenEffects). A screen that failed to initialise yields no scene (nullptr),
+// and changeScene ignores a null scene.
 std::unique_ptr<engine::Scene> sceneWith(std::unique_ptr<engine::Node> screen);
 // Replaces the running scene, sliding over 0.5 s (or at once with Transition::None).
 void changeScene(std::unique_ptr<engine::Scene> scene, engine::Transition transition);

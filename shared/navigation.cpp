@@ -2,6 +2,7 @@
 #include "shared/navigation.h"
 
 #include "engine/base/log.h"
+#include "shared/conventions.h"
 
 namespace {
 SceneTable installedTable = nullptr;
@@ -10,6 +11,8 @@ SceneTable installedTable = nullptr;
 void installSceneTable(SceneTable table) { installedTable = table; }
 
 void leaveBy(Exit exit) {
+    // The screen is going: its sounds go with it, before the next screen starts its own.
+    stopScreenEffects();
     if (!installedTable) {
         engine::log("Scene change skipped: no scene table is installed (way out %d).",
                     static_cast<int>(exit));

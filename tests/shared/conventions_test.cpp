@@ -14,6 +14,7 @@
 #include "engine/stage/gl_view.h"
 #include "platform/headless/headless_host.h"
 #include "shared/demo_class.h"
+#include "shared/navigation.h"
 
 namespace {
 
@@ -74,6 +75,30 @@ TEST_F(ConventionsTest, EveryKeyReleaseIsLoggedThenHandled) {
     EXPECT_TRUE(host_.hasLog("Key with keycode 6 released"));
     EXPECT_TRUE(host_.hasLog("Key with keycode 4 released"));
     EXPECT_TRUE(host_.hasLog("Key with keycode 82 released"));
+}
+
+// Whatever a screen still plays when it is left stops then; the next screen's sounds are its own.
+TEST_F(ConventionsTest, LeavingAScreenStopsTheEffectsItStartedAndOnlyThose) {
+    installSceneTable(
+        [](Exit) { changeScene(sceneWith(engine::Layer::create()), engine::Transition::None); });
+    auto stops = [this] {
+        std::vector<unsigned> ids;
+        for (const engine::AudioEvent& e : host_.audio().events())
+            if (e.kind == engine::AudioEvent::Kind::EffectStop) ids.push_back(e.id);
+        return ids;
+    };
+    leaveBy(Exit::TitlePlay);  // onto a screen of the game's own scene factory
+    host_.frames(2);
+    const unsigned first = playEffect("shower.mp3");
+    const unsigned second = playEffect("wow.mp3");
+    leaveBy(Exit::ActivityBack);
+    EXPECT_EQ(stops(), (std::vector<unsigned>{first, second}));
+
+    host_.frames(2);
+    const unsigned next = playEffect("Button_Click.mp3");
+    leaveBy(Exit::PanelHome);
+    EXPECT_EQ(stops(), (std::vector<unsigned>{first, second, next}));
+    installSceneTable(nullptr);
 }
 
 TEST_F(ConventionsTest, TouchEndLogGivesXThenYWithTheirScaleNames) {

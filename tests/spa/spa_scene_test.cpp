@@ -282,6 +282,33 @@ TEST_F(SpaTest, BackKeyLeavesAtOnceEvenWhileHoldingATool) {
     EXPECT_NE(host->screenAs<LevelScreen>(), nullptr);
 }
 
+// Leaving mid-shower, by the back key or by the panel's home button pressed with another finger,
+// takes the shower's sound along: it does not play on over the chooser.
+TEST_F(SpaTest, LeavingMidShowerStopsTheShowerSound) {
+    for (const bool byHome : {false, true}) {
+        SCOPED_TRACE(byHome ? "home button" : "back key");
+        open({});
+        pick(2);
+        ASSERT_EQ(played("shower.mp3"), 1);
+        if (byHome) {
+            auto* panel = host->findAll<SettingPanel>().front();
+            for (engine::ImageButton* button : {panel->panelButton[1], panel->panelButton[2]}) {
+                const Vec2 at = centreOf(button);
+                host->touchDown(at.x, at.y, 1);
+                host->frames(1);
+                host->touchUp(at.x, at.y, 1);
+                wait(0.6);
+            }
+        } else {
+            host->backKey();
+        }
+        ASSERT_EQ(host->sceneChanges().back().screen, "LevelScreen");
+        const std::vector<std::string> stopped = stoppedEffects();
+        EXPECT_EQ(std::count(stopped.begin(), stopped.end(), "shower.mp3"), 1);
+        spa = nullptr;
+    }
+}
+
 TEST_F(SpaTest, RunsTenSecondsWithoutAWarning) {
     wait(10.0);
     const std::vector<std::string> warnings = host->warnings();
