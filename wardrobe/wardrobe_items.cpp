@@ -33,8 +33,8 @@ void WardrobeScreen::onItemPressed(engine::ImageButton* sender) {
         *row.slot = 0;
     } else {
         *row.slot = n;
-        if (row.targets[0]) p1 = row.targets[0]->position();
-        if (row.targets[1]) p2 = row.targets[1]->position();
+        if (row.targets[0]) p1 = girlToScreen(row.targets[0]->position());
+        if (row.targets[1]) p2 = girlToScreen(row.targets[1]->position());
     }
 
     if (isPresent(p1)) {
@@ -86,8 +86,13 @@ void WardrobeScreen::changeTollObjects(int c) {
     for (int k = 0; k < 2; ++k) {
         const StarSpot& spot = row.stars[k];
         spots[k] = spot.layer ? spot.layer->position() : f.at(spot.design.x, spot.design.y);
+        if (isPresent(spots[k])) spots[k] = girlToScreen(spots[k]);
     }
     startTollCompletePart(spots[0], spots[1]);
+}
+
+engine::Vec2 WardrobeScreen::girlToScreen(engine::Vec2 girlPoint) const {
+    return characterLayer->nodeToParentTransform().apply(girlPoint);
 }
 
 void WardrobeScreen::startTollCompletePart(engine::Vec2 p1, engine::Vec2 p2) {

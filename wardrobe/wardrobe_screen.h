@@ -33,7 +33,7 @@ class WardrobeScreen : public engine::Layer {
     static constexpr const char* kFinishCheckKey = "finishCheck";
     static constexpr const char* kEntryEffectKey = "entryEffect";
 
-    // A star spot: a layer's position when `layer` is set, else a design point.
+    // A star spot on the girl: a layer's position when `layer` is set, else a design point.
     struct StarSpot {
         engine::Sprite* layer = nullptr;
         engine::Vec2 design;
@@ -77,6 +77,9 @@ class WardrobeScreen : public engine::Layer {
     engine::Vec2 panelRestPoint() const;
     // The "%sUse_%d.png" picture of category c, item n.
     std::string usePicture(int c, int n) const;
+    // A point of the girl's layer where the player sees it on the screen. The phone layouts
+    // squeeze her layer, so flights and stars (children of the screen) aim through it.
+    engine::Vec2 girlToScreen(engine::Vec2 girlPoint) const;
     // True when both coordinates are non-zero (a point with a zero coordinate means "none").
     static bool isPresent(engine::Vec2 p) { return p.x != 0 && p.y != 0; }
 

@@ -61,10 +61,12 @@ TEST_F(DressUpTest, FirstVisitWearsTheDefaultsAndDocksThePanelRight) {
 }
 
 TEST_F(DressUpTest, EveryCategoryChangesItsLayerAndBurstsAtItsSpots) {
-    for (int k = 0; k < 7; ++k) {
-        const Row& row = rows()[k];
-        SCOPED_TRACE(row.c);
+    for (int k = 0; k < 7 * 3; ++k) {
+        const Row& row = rows()[k % 7];
+        const DeviceLayout& layout = kDeviceLayouts[k / 7];
+        SCOPED_TRACE(testing::Message() << layout.name << ", category " << row.c);
         resetSharedState();
+        useLayout(layout);
         DressUp* screen = open<DressUp>();
         ASSERT_NE(screen, nullptr);
         engine::Sprite* layer = screen->*row.layer;
@@ -73,7 +75,9 @@ TEST_F(DressUpTest, EveryCategoryChangesItsLayerAndBurstsAtItsSpots) {
         pressItem(screen, 7);
         EXPECT_EQ(*row.slot, 7);
         host().frames(29);
-        EXPECT_LT(distance(screen->flyingItem[row.c]->position(), layer->position()), 30);
+        // The flight ends where the player sees the item on the girl.
+        const engine::Vec2 seen = headless::HeadlessHost::worldCentre(layer);
+        EXPECT_LT(distance(screen->flyingItem[row.c]->position(), seen), 30);
         EXPECT_NE(layer->file(), use(screen->categoryPrefix[row.c], 7));
         host().frames(2);
 
@@ -88,7 +92,7 @@ TEST_F(DressUpTest, EveryCategoryChangesItsLayerAndBurstsAtItsSpots) {
             EXPECT_EQ(stars[i]->isEmitting(), bursts) << "stars " << i + 1;
             if (!bursts) continue;
             if (row.fixedStars == 0) {
-                EXPECT_EQ(stars[i]->position(), layer->position());
+                EXPECT_LT(distance(stars[i]->position(), seen), 0.01f);
             } else {
                 EXPECT_TRUE(worn.containsPoint(stars[i]->position()))
                     << "stars " << i + 1 << " burst off the item, at " << stars[i]->position().x

@@ -57,10 +57,12 @@ std::string use(const std::string& prefix, int n) {
 }
 
 TEST_F(MakeUpItemsTest, EveryCategoryWritesItsSlotAtOnceAndChangesTheGirlOnLanding) {
-    for (int k = 0; k < 7; ++k) {
-        const Row& row = rows()[k];
-        SCOPED_TRACE(row.c);
+    for (int k = 0; k < 7 * 3; ++k) {
+        const Row& row = rows()[k % 7];
+        const DeviceLayout& layout = kDeviceLayouts[k / 7];
+        SCOPED_TRACE(testing::Message() << layout.name << ", category " << row.c);
         resetSharedState();
+        useLayout(layout);
         screen = open<MakeUp>();
         ASSERT_NE(screen, nullptr);
         engine::Sprite* layer = screen->*row.layer;
@@ -72,11 +74,15 @@ TEST_F(MakeUpItemsTest, EveryCategoryWritesItsSlotAtOnceAndChangesTheGirlOnLandi
         EXPECT_EQ(*row.slot, 3);
         EXPECT_EQ(layer->file(), before);
         host().frames(29);  // one frame short of the 0.5 s flight
-        EXPECT_LT(
-            distance(screen->flyingItem[row.c]->position(), (screen->*row.target)->position()), 30);
+        // The flight ends where the player sees the item on the girl.
+        using headless::HeadlessHost;
+        EXPECT_LT(distance(screen->flyingItem[row.c]->position(),
+                           HeadlessHost::worldCentre(screen->*row.target)),
+                  30);
         EXPECT_EQ(screen->flyingItem[row.c]->file(), use(screen->categoryPrefix[row.c], 3));
         if (row.c == 2) {
-            EXPECT_LT(distance(screen->flyingLensRight->position(), screen->lensRight->position()),
+            EXPECT_LT(distance(screen->flyingLensRight->position(),
+                               HeadlessHost::worldCentre(screen->lensRight)),
                       30);
         }
         EXPECT_EQ(layer->file(), before);
@@ -105,7 +111,9 @@ TEST_F(MakeUpItemsTest, EveryCategoryWritesItsSlotAtOnceAndChangesTheGirlOnLandi
             if (!bursts) {
                 EXPECT_EQ(stars[i]->position(), kParkingSpot);
             } else if (row.starLayers[i]) {
-                EXPECT_EQ(stars[i]->position(), (screen->*row.starLayers[i])->position());
+                EXPECT_LT(distance(stars[i]->position(),
+                                   HeadlessHost::worldCentre(screen->*row.starLayers[i])),
+                          0.01f);
             } else {
                 EXPECT_TRUE(worn.containsPoint(stars[i]->position()))
                     << "stars " << i + 1 << " burst off the item, at " << stars[i]->position().x

@@ -71,6 +71,11 @@ void WardrobeFixture::ensureView() {
     useDesignSize({768, 1024});
 }
 
+void WardrobeFixture::useLayout(const DeviceLayout& layout) {
+    isIPhone = layout.iPhone;
+    isIPhone5 = layout.iPhone5;
+}
+
 void WardrobeFixture::useDesignSize(engine::Size design) {
     auto view = std::make_unique<engine::GLView>("belvia", design);
     view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::ExactFit);

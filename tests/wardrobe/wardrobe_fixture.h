@@ -13,6 +13,15 @@
 #include "platform/headless/script.h"
 #include "wardrobe/wardrobe_screen.h"
 
+// The layouts the girl is drawn for: the 3:4 tablet, the 2:3 phone and the tall phone (their
+// device flags; the design size is 768 x 1024 on all of them).
+struct DeviceLayout {
+    const char* name;
+    bool iPhone, iPhone5;
+};
+inline constexpr DeviceLayout kDeviceLayouts[] = {
+    {"768x1024", false, false}, {"640x960", true, false}, {"640x1136", false, true}};
+
 class WardrobeFixture : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -28,6 +37,8 @@ class WardrobeFixture : public ::testing::Test {
         host_->frames(1);
         return host_->screenAs<T>();
     }
+    // Sets the device flags of `layout` (after resetSharedState, before the screen opens).
+    static void useLayout(const DeviceLayout& layout);
     // A view whose design size is `design`, so that the scale factors are design / (768, 1024).
     void useDesignSize(engine::Size design);
 
