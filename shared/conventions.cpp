@@ -114,11 +114,11 @@ void logTouchEnd(engine::Vec2 location) {
 
 void registerKeyListener(engine::Node* screen, std::function<void(int keyCode)> onKey) {
     if (!screen || !engine::Director::current()) return;
-    engine::director().eventDispatcher().addKeyReleasedListener(
-        screen, [onKey = std::move(onKey)](int keyCode) {
-            engine::log("Key with keycode %d released", keyCode);
-            if (onKey) onKey(keyCode);
-        });
+    engine::EventDispatcher& dispatcher = engine::director().eventDispatcher();
+    // The line is written for every release, also those a slide keeps from the screens.
+    dispatcher.setKeyReleaseObserver(
+        [](int keyCode) { engine::log("Key with keycode %d released", keyCode); });
+    if (onKey) dispatcher.addKeyReleasedListener(screen, std::move(onKey));
 }
 
 std::unique_ptr<engine::Scene> sceneWith(std::unique_ptr<engine::Node> screen) {

@@ -57,7 +57,8 @@ void logTouchEnd(const engine::Touches& touches);
 void logTouchEnd(engine::Vec2 location);
 
 // Registers the screen's key listener (bound to the screen's life): every release logs
-// "Key with keycode %d released", then `onKey` runs with the code.
+// "Key with keycode %d released" (during a slide too, when no screen hears it), then `onKey` runs
+// with the code.
 void registerKeyListener(engine::Node* screen, std::function<void(int keyCode)> onKey);
 
 // Scene factory: a new scene holding the screen as its only child; the scene keeps the screen's

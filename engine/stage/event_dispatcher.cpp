@@ -80,6 +80,7 @@ struct EventDispatcher::Impl {
     };
 
     std::vector<KeyListener> keys;
+    KeyCallback keyObserver;
     std::uint64_t nextKeyId = 1;
     std::map<int, TouchTarget> touches;
 
@@ -174,6 +175,10 @@ void EventDispatcher::addKeyReleasedListener(Node* owner, KeyCallback onReleased
         return;
     }
     impl_->keys.push_back({impl_->nextKeyId++, owner, std::move(onReleased)});
+}
+
+void EventDispatcher::setKeyReleaseObserver(KeyCallback observer) {
+    impl_->keyObserver = std::move(observer);
 }
 
 void EventDispatcher::removeListenersFor(Node* owner) {
@@ -272,6 +277,10 @@ void EventDispatcher::touchesCancelled(const Touches& list) {
 }
 
 void EventDispatcher::keyReleased(int keyCode) {
+    if (impl_->keyObserver) {
+        CallbackScope scope;
+        impl_->keyObserver(keyCode);
+    }
     if (Impl::inputBlocked()) return;
     CallbackScope scope;
     std::vector<std::uint64_t> ids;

@@ -28,6 +28,9 @@ class EventDispatcher {
     // and not frozen, and dies with it.
     void addKeyReleasedListener(Node* owner, KeyCallback onReleased);
     void removeListenersFor(Node* owner);
+    // Hears every key release the host delivers, during a transition too (when no listener does).
+    // One observer; a new one replaces it.
+    void setKeyReleaseObserver(KeyCallback observer);
 
     // Host input (design units). No input reaches anything during a scene transition.
     void touchesBegan(const Touches& touches);

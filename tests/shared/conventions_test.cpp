@@ -101,6 +101,19 @@ TEST_F(ConventionsTest, LeavingAScreenStopsTheEffectsItStartedAndOnlyThose) {
     installSceneTable(nullptr);
 }
 
+TEST_F(ConventionsTest, KeyReleasesDuringASlideAreLoggedButReachNoScreen) {
+    std::vector<int> handled;
+    registerKeyListener(screen_, [&](int code) { handled.push_back(code); });
+    changeScene(sceneWith(engine::Layer::create()), engine::Transition::SlideInFromTop);
+    host_.frames(1);
+    ASSERT_TRUE(host_.director().isInTransition());
+    host_.keyRelease(6);
+    host_.keyRelease(82);
+    EXPECT_TRUE(handled.empty());
+    EXPECT_EQ(host_.countLog("Key with keycode 6 released"), 1);
+    EXPECT_EQ(host_.countLog("Key with keycode 82 released"), 1);
+}
+
 TEST_F(ConventionsTest, TouchEndLogGivesXThenYWithTheirScaleNames) {
     logTouchEnd(engine::Touches{{0, {12.5f, 300.0f}}, {1, {1, 1}}});
     logTouchEnd(engine::Touches{});
