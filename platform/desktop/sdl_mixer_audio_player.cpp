@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/mix_levels.h"
 #include "platform/desktop/desktop_log.h"
 
 namespace desktop {
@@ -36,6 +37,8 @@ SdlMixerAudioPlayer::SdlMixerAudioPlayer() : owners_(kChannels, 0) {
         return;
     }
     Mix_AllocateChannels(kChannels);
+    // SDL_mixer clamps as it adds each channel: the headroom has to be left before the mix.
+    Mix_VolumeMusic(static_cast<int>(std::lround(engine::kMusicMixLevel * MIX_MAX_VOLUME)));
     open_ = true;
 }
 
@@ -148,8 +151,8 @@ unsigned SdlMixerAudioPlayer::playEffect(const std::string& file, bool loop, flo
     const int channel = freeChannel();
     if (channel < 0 || channel >= kChannels) return id;
     Mix_HaltChannel(channel);
-    Mix_Volume(channel,
-               static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    const float level = std::clamp(gain, 0.0f, 1.0f) * engine::kEffectMixLevel;
+    Mix_Volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
     setPan(channel, pan);
     if (Mix_PlayChannel(channel, sound, loop ? -1 : 0) < 0) return id;
     owners_[static_cast<std::size_t>(channel)] = id;

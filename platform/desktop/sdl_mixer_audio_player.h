@@ -1,7 +1,8 @@
 // SdlMixerAudioPlayer: the game's music and sound effects through SDL_mixer.
 //
 // Music streams from the asset's bytes (kept while loaded) and loops as asked; effects are
-// decoded chunks played on mixer channels with pan and gain. Pitch is not supported by SDL_mixer
+// decoded chunks played on mixer channels with pan and gain, both at the mix levels that leave
+// headroom (engine/audio/mix_levels.h). Pitch is not supported by SDL_mixer
 // and is ignored (the game always plays at 1.0). Without an audio device every call is silent;
 // one log line says so.
 #pragma once

@@ -1,11 +1,12 @@
 #include "platform/web/web_audio_player.h"
 
+#include "engine/audio/mix_levels.h"
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 
 extern "C" {
 void belvia_audio_preload(const char* file);
-void belvia_audio_play_music(const char* file, int loop);
+void belvia_audio_play_music(const char* file, int loop, float level);
 void belvia_audio_pause_music();
 void belvia_audio_resume_music();
 void belvia_audio_play_effect(unsigned id, const char* file, int loop, float pitch, float pan,
@@ -26,7 +27,8 @@ void WebAudioPlayer::preloadBackgroundMusic(const std::string& file) {
 }
 
 void WebAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
-    if (available(file)) belvia_audio_play_music(file.c_str(), loop ? 1 : 0);
+    if (available(file))
+        belvia_audio_play_music(file.c_str(), loop ? 1 : 0, engine::kMusicMixLevel);
 }
 
 void WebAudioPlayer::pauseBackgroundMusic() { belvia_audio_pause_music(); }
@@ -40,7 +42,11 @@ void WebAudioPlayer::preloadEffect(const std::string& file) {
 unsigned WebAudioPlayer::playEffect(const std::string& file, bool loop, float pitch, float pan,
                                     float gain) {
     unsigned id = nextId_++;  // fresh even when nothing plays, so an old id never stops a new sound
-    if (available(file)) belvia_audio_play_effect(id, file.c_str(), loop ? 1 : 0, pitch, pan, gain);
+    // The browser adds the sounds up and clips at full scale: the headroom is left here.
+    if (available(file)) {
+        belvia_audio_play_effect(id, file.c_str(), loop ? 1 : 0, pitch, pan,
+                                 gain * engine::kEffectMixLevel);
+    }
     return id;
 }
 

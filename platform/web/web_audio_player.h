@@ -1,4 +1,5 @@
-// AudioPlayer over Web Audio (the page's library decodes the mp3 files with the browser).
+// AudioPlayer over Web Audio (the page's library decodes the mp3 files with the browser). Music and
+// effects play at the mix levels that leave headroom (engine/audio/mix_levels.h).
 #pragma once
 
 #include <set>

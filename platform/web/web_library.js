@@ -63,7 +63,10 @@ mergeInto(LibraryManager.library, {
                     var source = ctx.createBufferSource();
                     source.buffer = buffer;
                     source.loop = m.loop;
-                    source.connect(ctx.destination);
+                    var volume = ctx.createGain();
+                    volume.gain.value = m.level;
+                    source.connect(volume);
+                    volume.connect(ctx.destination);
                     var offset = m.offset % buffer.duration;
                     source.start(0, offset);
                     m.source = source;
@@ -85,7 +88,7 @@ mergeInto(LibraryManager.library, {
     },
 
     belvia_audio_play_music__deps: ['$BelviaAudio'],
-    belvia_audio_play_music: function(file, loop) {
+    belvia_audio_play_music: function(file, loop, level) {
         var old = BelviaAudio.music;
         if (old && old.source) {
             try {
@@ -93,8 +96,14 @@ mergeInto(LibraryManager.library, {
             } catch (e) {
             }
         }
-        BelviaAudio.music =
-            {file: UTF8ToString(file), loop: !!loop, source: null, offset: 0, paused: false};
+        BelviaAudio.music = {
+            file: UTF8ToString(file),
+            loop: !!loop,
+            level: level,
+            source: null,
+            offset: 0,
+            paused: false
+        };
         BelviaAudio.startMusic();
     },
 

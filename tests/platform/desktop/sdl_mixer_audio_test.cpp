@@ -1,14 +1,18 @@
 // SDL_mixer sound on the dummy audio driver: fresh ids, stopping by id, missing sounds, and the
 // silent fallback when there is no device.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -123,6 +127,55 @@ TEST_F(MixerAudio, TheGamesMp3sPlayAsMusicAndAsEffects) {
     EXPECT_TRUE(audio.isMusicPlaying());
     EXPECT_TRUE(audio.isEffectPlaying(click));
     EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
+// The mix as the player hears it, recorded by SDL's disk driver in real time: the chime, a cheer
+// and a click together over the music (the loudest moment the game has) must not clip.
+TEST_F(MixerAudio, TheLoudestEffectsTogetherOverTheMusicDoNotClip) {
+    const std::string assets = BELVIA_ASSET_DIR;
+    for (const char* sound :
+         {"mainbg.mp3", "Change_Sound.mp3", "wow.mp3", "pretty.mp3", "Button_Click.mp3"}) {
+        if (!fs::exists(assets + "/" + sound)) GTEST_SKIP() << "the game's sounds are not built";
+    }
+    const fs::path recording = assets_ / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    engine::fileUtils().setAssetRoot(assets);
+    {
+        desktop::SdlMixerAudioPlayer audio;
+        ASSERT_TRUE(audio.hasDevice());
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        ASSERT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+        ASSERT_EQ(format, AUDIO_S16SYS);
+        ASSERT_EQ(channels, 2);
+        audio.playBackgroundMusic("mainbg.mp3", true);
+        // Two of the loudest cheers, each far enough from the other that nothing piles up.
+        for (const char* cheer : {"wow.mp3", "pretty.mp3"}) {
+            SDL_Delay(200);
+            for (const char* effect : {"Change_Sound.mp3", cheer, "Button_Click.mp3"}) {
+                audio.playEffect(effect, false, 1, 0, 1);
+            }
+            SDL_Delay(1400);
+        }
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    std::ifstream in(recording, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(bytes.size(), 44100u * 4) << "the recording holds less than a second";
+    int clipped = 0;
+    int peak = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        std::int16_t sample;
+        std::memcpy(&sample, &bytes[i], sizeof sample);
+        const int level = std::abs(static_cast<int>(sample));
+        peak = std::max(peak, level);
+        if (level >= 32767) ++clipped;
+    }
+    EXPECT_EQ(clipped, 0) << "samples at full scale in " << bytes.size() / 2 << " (peak " << peak
+                          << ")";
+    EXPECT_GT(peak, 32768 / 4) << "the mix is nearly silent";
 }
 
 TEST_F(MixerAudio, MissingOrBrokenSoundIsLoggedOnceAndStillGetsAFreshId) {

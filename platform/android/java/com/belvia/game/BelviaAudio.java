@@ -23,6 +23,11 @@ import java.util.Set;
 public final class BelviaAudio {
     private static final String TAG = "belvia";
     private static final int MAX_STREAMS = 8;
+    // The sounds are made close to full scale and the device clips their sum: music and effects
+    // play at these levels, the same as on every other host (engine/audio/mix_levels.h), so the
+    // chime, a cheer and a click over the music stay below full scale.
+    private static final float MUSIC_LEVEL = 0.45f;
+    private static final float EFFECT_LEVEL = 0.45f;
 
     private static final class Play {
         final int id;
@@ -152,6 +157,7 @@ public final class BelviaAudio {
             reportMissing(file, e);
             return false;
         }
+        player.setVolume(MUSIC_LEVEL, MUSIC_LEVEL);
         music = player;
         musicFile = file;
         return true;
@@ -173,8 +179,9 @@ public final class BelviaAudio {
 
     private static void start(int sound, Play play) {
         // Pan -1 (left) .. 1 (right) over the two channels; SoundPool's rate spans 0.5 .. 2.
-        float left = play.gain * Math.min(1f, 1f - play.pan);
-        float right = play.gain * Math.min(1f, 1f + play.pan);
+        float level = play.gain * EFFECT_LEVEL;
+        float left = level * Math.min(1f, 1f - play.pan);
+        float right = level * Math.min(1f, 1f + play.pan);
         float rate = Math.max(0.5f, Math.min(2f, play.pitch));
         int stream = pool.play(sound, left, right, 1, play.loop ? -1 : 0, rate);
         if (stream != 0)
