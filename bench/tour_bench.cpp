@@ -5,6 +5,7 @@
 // reports the process's resident memory after each, to show it stays flat.
 //
 //     belvia_tour_bench [--rounds N] [--frame WxH] [--script FILE] [--assets DIR] [--every-frame]
+//                       [--no-decode-ahead]
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/node/texture.h"
 #include "platform/headless/headless_cli.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/offscreen_renderer.h"
@@ -33,6 +35,7 @@ struct Options {
     std::string script = BELVIA_SOURCE_DIR "/tools/scripts/tour.txt";
     std::string assets;
     bool everyFrame = false;
+    bool noDecodeAhead = false;
 };
 
 struct Frame {
@@ -79,6 +82,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.assets = argv[++i];
         } else if (flag == "--every-frame") {
             options.everyFrame = true;
+        } else if (flag == "--no-decode-ahead") {
+            options.noDecodeAhead = true;
         } else {
             return false;
         }
@@ -101,6 +106,8 @@ bool playRound(const Options& options, const headless::Script& script,
     hostOptions.drawPolicy =
         options.everyFrame ? engine::DrawPolicy::EveryFrame : engine::DrawPolicy::WhenChanged;
     headless::HeadlessHost host(hostOptions);
+    // As the desktop host does: a screen's pages decode on the worker while it slides in.
+    engine::textureCache().setDecodeAhead(!options.noDecodeAhead);
     std::string current = "start";
     host.setEventListener([&](const headless::HostEvent& event) {
         if (event.kind != headless::HostEvent::Kind::Scene) return;
@@ -154,7 +161,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: belvia_tour_bench [--rounds N] [--frame WxH] [--script FILE] "
-                     "[--assets DIR] [--every-frame]\n");
+                     "[--assets DIR] [--every-frame] [--no-decode-ahead]\n");
         return 2;
     }
     std::ifstream in(options.script);

@@ -1,16 +1,42 @@
-// Texture cache: resolves a picture name to its page and place (atlas or own PNG), decodes each
-// page once and shares it.
+// Texture cache: resolves a picture name to its page and place (atlas or own PNG), shares pages,
+// and runs the lifecycle of their pixels (decode ahead on the worker, release after upload,
+// forget what no screen holds).
 #include "engine/node/texture.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/node/picture_decode.h"
+#include "engine/node/picture_decoder.h"
 
 namespace engine {
 namespace {
+
+std::uint64_t g_pagesDestroyed = 0;
+
+// The size a PNG's header declares (its first chunk), without decoding anything.
+bool pngHeaderSize(const Bytes& bytes, int& width, int& height) {
+    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return false;
+    if (!std::equal(bytes.begin() + 12, bytes.begin() + 16, "IHDR")) return false;
+    auto big = [&](std::size_t at) {
+        return (static_cast<std::uint32_t>(bytes[at]) << 24) |
+               (static_cast<std::uint32_t>(bytes[at + 1]) << 16) |
+               (static_cast<std::uint32_t>(bytes[at + 2]) << 8) | bytes[at + 3];
+    };
+    const std::uint32_t w = big(16), h = big(20);
+    if (w == 0 || h == 0 || w > 1u << 20 || h > 1u << 20) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 
 // Decodes a picture file into the page; on failure says why in `problem`.
 bool decodeInto(const Bytes& bytes, TexturePage& page, std::string& problem) {
@@ -34,6 +60,9 @@ bool allOpaque(const PixelBuffer& rgba) {
 }
 
 }  // namespace
+
+TexturePage::~TexturePage() { ++g_pagesDestroyed; }
+std::uint64_t TexturePage::destroyedCount() { return g_pagesDestroyed; }
 
 void Texture::place(int x, int y, int w, int h, int pictureX, int pictureY) {
     frameX = x;
@@ -65,13 +94,24 @@ struct TextureCache::Impl {
     std::set<std::string> brokenPages;  // atlas pages that could not be read
     std::set<std::string> made;         // added from pixels; they do not depend on the asset source
     std::uint64_t generation = 0;       // of the file source the entries came from
+    std::set<std::string> undecodable;  // pages whose decode failed after they were handed out
     bool atlases = true;
     bool manifestRead = false;
     AtlasManifest manifest;
+    std::unique_ptr<PictureDecoder> worker;  // started on first use
+    bool decodingAhead = false;
+    int pagesDecoded = 0;
+
+    PictureDecoder& decoder() {
+        if (!worker) worker = std::make_unique<PictureDecoder>();
+        return *worker;
+    }
 
     void forgetFiles() {
         std::erase_if(textures, [this](const auto& entry) { return !made.count(entry.first); });
         pages.clear();
+        undecodable.clear();
+        if (worker) worker->dropAll();
         failed.clear();
         brokenPages.clear();
         manifestRead = false;
@@ -90,25 +130,33 @@ struct TextureCache::Impl {
         return manifest;
     }
 
-    // The decoded page an atlas entry points at, or nullptr (logged once) when it is unusable.
+    // The page an atlas entry points at, its decode queued on the worker, or nullptr (logged
+    // once) when its file is missing or its header is not what the manifest says.
     std::shared_ptr<TexturePage> atlasPage(const AtlasEntry& entry) {
         if (auto it = pages.find(entry.page); it != pages.end()) return it->second;
         if (brokenPages.count(entry.page)) return nullptr;
-        auto page = std::make_shared<TexturePage>();
-        page->file = entry.page;
-        std::string problem = "missing";
-        const std::optional<Bytes> bytes = fileUtils().readAsset(entry.page);
-        bool ok = bytes && decodeInto(*bytes, *page, problem);
-        if (ok && (page->width != entry.pageWidth || page->height != entry.pageHeight)) {
+        std::optional<Bytes> bytes = fileUtils().readAsset(entry.page);
+        int w = 0, h = 0;
+        const char* problem = nullptr;
+        if (!bytes) {
+            problem = "missing";
+        } else if (!pngHeaderSize(*bytes, w, h)) {
+            problem = "not a PNG picture";
+        } else if (w != entry.pageWidth || h != entry.pageHeight) {
             problem = "its size is not the one the manifest gives";
-            ok = false;
         }
-        if (!ok) {
+        if (problem != nullptr) {
             brokenPages.insert(entry.page);
             logEngineWarning("atlas page \"%s\": %s; its pictures load from their own files",
-                             entry.page.c_str(), problem.c_str());
+                             entry.page.c_str(), problem);
             return nullptr;
         }
+        auto page = std::make_shared<TexturePage>();
+        page->file = entry.page;
+        page->width = w;
+        page->height = h;
+        page->reloadable = true;
+        if (decodingAhead) decoder().queue(entry.page, std::move(*bytes));
         pages[entry.page] = page;
         return page;
     }
@@ -139,7 +187,9 @@ struct TextureCache::Impl {
         }
         auto page = std::make_shared<TexturePage>();
         page->file = file;
+        page->reloadable = true;
         std::string problem;
+        ++pagesDecoded;
         if (!decodeInto(*bytes, *page, problem)) {
             failed.insert(file);
             logEngineWarning("cannot use picture: %s", problem.c_str());
@@ -157,7 +207,17 @@ struct TextureCache::Impl {
 };
 
 TextureCache::Impl& TextureCache::impl() {
-    if (!impl_) impl_ = std::make_shared<Impl>();
+    if (!impl_) {
+        impl_ = std::make_shared<Impl>();
+#if defined(__GLIBC__)
+        // Decoded pages are large (16 MiB for an atlas page) and live only until they are
+        // uploaded. glibc raises its mmap threshold when such a block is freed and from then on
+        // keeps them in the heap, where freeing returns nothing; a fixed threshold keeps them
+        // mapped, so a page given back is memory given back.
+        static const bool fixed = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+        (void)fixed;
+#endif
+    }
     // Pictures from another asset source are not the ones asked for now.
     if (impl_->generation != fileUtils().generation()) {
         impl_->forgetFiles();
@@ -205,6 +265,70 @@ std::shared_ptr<Texture> TextureCache::add(const std::string& name, int width, i
     return texture;
 }
 
+bool TextureCache::loadPixels(const TexturePage& page) {
+    if (!page.rgba.empty()) return true;
+    Impl& state = impl();
+    if (!page.reloadable || state.undecodable.count(page.file)) return false;
+    std::optional<PictureDecodeResult> decoded = state.decoder().take(page.file);
+    if (!decoded) {
+        // Released after an upload, or never queued: decode it again from the asset.
+        const std::optional<Bytes> bytes = fileUtils().readAsset(page.file);
+        decoded = bytes ? decodePicture(*bytes, page.file)
+                        : PictureDecodeResult{std::nullopt, page.file + " is missing"};
+    }
+    ++state.pagesDecoded;
+    std::string problem = decoded->error;
+    if (decoded->ok() &&
+        (decoded->picture->width != page.width || decoded->picture->height != page.height)) {
+        problem = page.file + " is no longer the size it was";
+    }
+    if (!problem.empty() || !decoded->ok()) {
+        state.undecodable.insert(page.file);
+        logEngineWarning("cannot use picture: %s; its pictures are not drawn", problem.c_str());
+        return false;
+    }
+    page.rgba = std::move(decoded->picture->rgba);
+    return true;
+}
+
+void TextureCache::releasePixels(const TexturePage& page) {
+    if (page.reloadable) page.rgba.clear();
+}
+
+void TextureCache::releaseUnused() {
+    if (!impl_) return;
+    Impl& state = *impl_;
+    // Pictures first: each holds its page.
+    std::erase_if(state.textures, [&](const auto& entry) {
+        return entry.second.use_count() == 1 && !state.made.count(entry.first);
+    });
+    std::erase_if(state.pages, [&](const auto& entry) {
+        if (entry.second.use_count() != 1) return false;
+        if (state.worker) state.worker->drop(entry.first);
+        return true;
+    });
+}
+
+void TextureCache::setDecodeAhead(bool on) { impl().decodingAhead = on; }
+
+void TextureCache::decodeAhead() {
+    if (impl_ && impl_->worker) impl_->worker->decodeSome();
+}
+
+std::size_t TextureCache::pixelBytes() const {
+    if (!impl_) return 0;
+    std::set<const TexturePage*> seen;
+    std::size_t bytes = 0;
+    auto count = [&](const TexturePage* page) {
+        if (page && seen.insert(page).second) bytes += page->rgba.size();
+    };
+    for (const auto& entry : impl_->pages) count(entry.second.get());
+    for (const auto& entry : impl_->textures) count(entry.second->page.get());
+    return bytes;
+}
+
+int TextureCache::pagesDecoded() const { return impl_ ? impl_->pagesDecoded : 0; }
+
 std::optional<AtlasEntry> TextureCache::atlasEntry(const std::string& file) {
     const AtlasManifest& m = impl().atlasManifest();
     auto it = m.pictures.find(file);
@@ -226,6 +350,7 @@ void TextureCache::clear() {
     impl_->forgetFiles();
     impl_->textures.clear();
     impl_->atlases = atlases;
+    impl_->pagesDecoded = 0;
 }
 
 std::size_t TextureCache::size() const { return impl_ ? impl_->textures.size() : 0; }

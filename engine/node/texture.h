@@ -22,12 +22,20 @@
 // Resolving a name: a picture made from pixels (add), else the manifest (its page is shared by
 // every picture on it), else the picture's own PNG. A Texture's size and place never need its
 // pixels: the manifest gives them (and opacity) for atlas pictures, the PNG's header for the
-// others (whose opacity is known once decoded; until then they count as blended). So a sprite
-// can be sized, placed and batched
-// while its page is still undecoded; only the renderer needs TexturePage::rgba, at upload. Today
-// a page is decoded when the first picture on it is resolved and kept; when to decode, upload and
-// release pages belongs to the cache's lifecycle, not to resolution. A page whose PNG cannot be
-// read is logged once and its pictures fall back to their own PNGs.
+// others. So a sprite can be sized, placed and batched while its page is still undecoded; only the
+// renderer needs TexturePage::rgba, at upload.
+//
+// The lifecycle of pixels: where frames are shown as they come (setDecodeAhead), an atlas page is
+// queued for decoding on the decode worker as soon as a picture on it is first resolved (a screen
+// being built, which happens as its slide begins), so the pixels are usually ready before the page
+// first comes into view; a renderer that needs them sooner waits for that one page (loadPixels). A
+// picture of its own is small and decoded when resolved. Once a renderer has uploaded a page it
+// gives the pixels back (releasePixels): they are decoded again from the asset only if some
+// renderer needs them once more (a lost GL context, another context). When a screen goes, the
+// pictures and pages nothing holds any more are forgotten (releaseUnused), which lets renderers
+// free their GPU copies too. A page whose PNG cannot be read, or whose header is not the size the
+// manifest gives, is logged once and its pictures fall back to their own PNGs; one that fails
+// later, while decoding, is logged once and not drawn.
 #pragma once
 
 #include <cstdint>
@@ -43,14 +51,24 @@
 namespace engine {
 
 // Pixels the GPU samples: an atlas page, or one picture's own pixels.
-struct TexturePage {
+struct TexturePage : std::enable_shared_from_this<TexturePage> {
+    TexturePage() = default;
+    ~TexturePage();
+    TexturePage(const TexturePage&) = delete;
+    TexturePage& operator=(const TexturePage&) = delete;
+
     std::string file;  // the asset the pixels decode from (or a made-up name for made pixels)
     int width = 0;     // pixels, known before the pixels are decoded
     int height = 0;
-    PixelBuffer rgba;  // premultiplied RGBA rows, top row first; empty until decoded, and a
-                       // renderer may release them after upload
+    // Premultiplied RGBA rows, top row first; empty until decoded and again once a renderer has
+    // uploaded them (see TextureCache::loadPixels and releasePixels).
+    mutable PixelBuffer rgba;
+    bool reloadable = false;  // the pixels come from `file` and can be decoded again
     mutable std::uint32_t backendHandle = 0;  // the renderer's own handle (GL texture name)
     bool valid() const { return width > 0 && height > 0; }
+    // Pages destroyed so far in this process: renderers free the GPU copies of dead pages when
+    // this changes.
+    static std::uint64_t destroyedCount();
 };
 
 struct Texture {
@@ -92,6 +110,26 @@ class TextureCache {
     void useAtlases(bool on);
     void clear();
     std::size_t size() const;
+
+    // --- the lifecycle of pixels (main thread) ---
+    // Hosts that show frames as they come turn this on: pages are then decoded on the worker as
+    // soon as they are resolved. Off (scripted runs, tests), a page is decoded only when a
+    // renderer first needs it, so nothing is decoded that is never drawn.
+    void setDecodeAhead(bool on);
+    // Makes sure the page's pixels are there for an upload: takes the worker's decode (waiting for
+    // it if it is under way) or decodes the asset now. False, logged once, when it cannot.
+    bool loadPixels(const TexturePage& page);
+    // A renderer has uploaded the page: pixels that can be decoded again are given back.
+    void releasePixels(const TexturePage& page);
+    // Forgets the pictures and pages nothing else holds (a screen that went), with their queued
+    // decodes. Made pictures stay.
+    void releaseUnused();
+    // Once a frame: where there is no decode thread (the web), decodes one queued page.
+    void decodeAhead();
+    // Decoded pixel bytes held right now by the pages the cache knows.
+    std::size_t pixelBytes() const;
+    // Pages decoded since the cache was last cleared (on the worker or on the spot).
+    int pagesDecoded() const;
 
   private:
     struct Impl;

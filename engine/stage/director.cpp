@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/host/host_bridge.h"
 #include "engine/node/scene.h"
+#include "engine/node/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/stage/callback_scope.h"
@@ -71,6 +72,14 @@ struct Director::Impl {
     double transitionElapsed = 0;
     bool replacing = false;  // a replacement is under way (slide, or one without a slide)
     bool inTick = false;
+    bool picturesToForget = false;  // a scene went: its pictures may be held by nothing now
+
+    // Once the scene that went is really destroyed, the pictures only it showed are let go.
+    void forgetPicturesOfScenesGone() {
+        if (!picturesToForget || CallbackScope::active()) return;
+        picturesToForget = false;
+        textureCache().releaseUnused();
+    }
     bool skipAdvance = false;  // the slide began inside the current tick, which does not count
 
     std::function<void(const SceneChange&)> observer;
@@ -107,6 +116,7 @@ struct Director::Impl {
         if (outgoing) {
             if (outgoing->isRunning()) outgoing->onExit();
             retireNode(std::move(outgoing));
+            picturesToForget = true;
         }
         transition = Transition::None;
         transitionElapsed = 0;
@@ -226,6 +236,7 @@ bool Director::mainLoop(float elapsedSeconds) {
     }
     if (impl_->carried < 0) impl_->carried = 0;
     if (due > 0) tick(due);
+    textureCache().decodeAhead();
 
     bool drawn = false;
     if (impl_->renderer) {
@@ -287,6 +298,7 @@ void Director::tick(int n) {
             impl_->finishReplacement();
         }
     }
+    impl_->forgetPicturesOfScenesGone();
 }
 
 void Director::buildFrame(DrawList& list) const {

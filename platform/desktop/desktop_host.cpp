@@ -13,6 +13,7 @@
 #include "engine/app/application.h"
 #include "engine/app/boot.h"
 #include "engine/node/layer.h"
+#include "engine/node/texture.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
 #include "engine/stage/gl_view.h"
@@ -170,6 +171,8 @@ void DesktopHost::runFrames(Loop& loop) {
     engine::Director& director = loop.director;
     // A still screen is not drawn again: the window keeps showing the last frame.
     director.setDrawPolicy(engine::DrawPolicy::WhenChanged);
+    // Pictures of a screen coming in are decoded on the worker while it slides in.
+    engine::textureCache().setDecodeAhead(true);
     const auto now = [] {
         return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
     };

@@ -14,6 +14,7 @@
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/node/layer.h"
+#include "engine/node/texture.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
@@ -153,6 +154,8 @@ void frame() {
     // showing the last frame, and the browser has nothing new to composite.
     engine::Director& director = host->director;
     director.setDrawPolicy(engine::DrawPolicy::WhenChanged);
+    // No threads here: the director decodes one queued page a frame while a screen slides in.
+    engine::textureCache().setDecodeAhead(true);
     if (host->renderer) {
         // A resized canvas lost its picture.
         static int drawnWidth = 0, drawnHeight = 0;

@@ -51,6 +51,7 @@ TEST_F(GameAtlases, EveryPackedPictureMatchesItsOwnFile) {
         EXPECT_EQ(packed->height, picture.height);
 
         const engine::TexturePage& page = *packed->page;
+        ASSERT_TRUE(engine::textureCache().loadPixels(page));  // pages decode when first needed
         int worst = 0, lostAlpha = 0, minAlpha = 255;
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {

@@ -20,7 +20,7 @@ void setSampling() {
 TextureStore::~TextureStore() {
     // The textures themselves may be gone by now: only our names are touched. A handle left in a
     // live texture is harmless, as no other store trusts a name it did not make.
-    for (const auto& entry : names_) glDeleteTextures(1, &entry.second);
+    for (const auto& entry : names_) glDeleteTextures(1, &entry.second.name);
     if (white_ != 0) glDeleteTextures(1, &white_);
 }
 
@@ -34,33 +34,67 @@ void TextureStore::init() {
 }
 
 GLuint TextureStore::nameFor(const TexturePage* page) {
+    if (TexturePage::destroyedCount() != pagesDestroyedSeen_) forgetDeadPages();
     if (page == nullptr) return white_;
     auto known = names_.find(page);
-    if (known != names_.end() && page->backendHandle == known->second) return known->second;
+    if (known != names_.end() && page->backendHandle == known->second.name)
+        return known->second.name;
     // Unknown here, or re-pointed by another context: (re)upload into our own name.
-    GLuint name = upload(*page, known != names_.end() ? known->second : 0);
-    if (name == 0) return 0;
-    names_[page] = name;
+    const GLuint reuse = known != names_.end() ? known->second.name : 0;
+    if (refused_.count(page->file) || !fits(*page) || !textureCache().loadPixels(*page)) {
+        if (reuse != 0) glDeleteTextures(1, &reuse);
+        if (known != names_.end()) names_.erase(known);
+        return 0;
+    }
+    GLuint name = upload(*page, reuse);
+    // The GL copy is what gets drawn from now on; the decoded pixels can go.
+    textureCache().releasePixels(*page);
+    if (name == 0) {
+        if (known != names_.end()) names_.erase(known);
+        return 0;
+    }
+    Uploaded& entry = names_[page];
+    entry.name = name;
+    entry.page = page->weak_from_this();
+    entry.shared = !entry.page.expired();
     page->backendHandle = name;
     return name;
 }
 
-GLuint TextureStore::upload(const TexturePage& texture, GLuint reuse) {
-    const std::size_t bytes = static_cast<std::size_t>(texture.width > 0 ? texture.width : 0) *
-                              static_cast<std::size_t>(texture.height > 0 ? texture.height : 0) * 4;
+void TextureStore::forgetDeadPages() {
+    pagesDestroyedSeen_ = TexturePage::destroyedCount();
+    std::erase_if(names_, [](auto& entry) {
+        if (!entry.second.shared || !entry.second.page.expired()) return false;
+        glDeleteTextures(1, &entry.second.name);
+        return true;
+    });
+}
+
+bool TextureStore::fits(const TexturePage& page) {
     const char* problem = nullptr;
-    if (!texture.valid()) {
+    if (!page.valid()) {
         problem = "has no pixels";
-    } else if (texture.rgba.size() < bytes) {
-        problem = "has fewer pixel bytes than its size needs";
-    } else if (maxSize_ > 0 && (texture.width > maxSize_ || texture.height > maxSize_)) {
+    } else if (maxSize_ > 0 && (page.width > maxSize_ || page.height > maxSize_)) {
         problem = "is larger than the GPU's largest texture";
     }
-    if (problem != nullptr) {
-        if (reported_.insert(texture.file).second) {
-            logEngineWarning("GLES2: picture '%s' (%dx%d) %s; not drawn", texture.file.c_str(),
-                             texture.width, texture.height, problem);
-        }
+    if (problem == nullptr) return true;
+    refuse(page, problem);
+    return false;
+}
+
+void TextureStore::refuse(const TexturePage& page, const char* problem) {
+    // Refused once, refused for good: its pixels are not decoded again every frame.
+    if (refused_.insert(page.file).second) {
+        logEngineWarning("GLES2: picture '%s' (%dx%d) %s; not drawn", page.file.c_str(), page.width,
+                         page.height, problem);
+    }
+}
+
+GLuint TextureStore::upload(const TexturePage& texture, GLuint reuse) {
+    const std::size_t bytes =
+        static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+    if (texture.rgba.size() < bytes) {
+        refuse(texture, "has fewer pixel bytes than its size needs");
         return 0;
     }
     GLuint name = reuse;

@@ -3,10 +3,14 @@
 //
 // The GL name is kept in TexturePage::backendHandle. The store also remembers which names it made
 // for which page, so a handle written by another context (tests make several) is never trusted.
+// Pixels are asked of the texture cache just before an upload and given back right after it; the
+// GL copy of a page goes once the page itself is gone (a screen that left).
 #pragma once
 
 #include <GLES2/gl2.h>
 
+#include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -33,12 +37,23 @@ class TextureStore {
     std::size_t uploadedCount() const { return names_.size(); }
 
   private:
+    struct Uploaded {
+        GLuint name = 0;
+        std::weak_ptr<const TexturePage> page;  // empty for a page not owned by a shared_ptr
+        bool shared = false;
+    };
     GLuint upload(const TexturePage& page, GLuint reuse);
+    // False (logged once) for a page no GL texture can hold.
+    bool fits(const TexturePage& page);
+    void refuse(const TexturePage& page, const char* problem);
+    // Deletes the GL textures of pages that no longer exist.
+    void forgetDeadPages();
 
     GLuint white_ = 0;
     GLint maxSize_ = 0;
-    std::unordered_map<const TexturePage*, GLuint> names_;
-    std::set<std::string> reported_;
+    std::unordered_map<const TexturePage*, Uploaded> names_;
+    std::uint64_t pagesDestroyedSeen_ = 0;
+    std::set<std::string> refused_;  // files of pages that cannot be uploaded
 };
 
 }  // namespace engine::gles2

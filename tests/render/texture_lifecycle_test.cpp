@@ -1,0 +1,138 @@
+// The life of a page's pixels: decoded only when first drawn (or ahead, on the worker), given back
+// once uploaded, decoded again for a context that lost them, and forgotten, GL copy included, once
+// no screen shows them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/file_utils.h"
+#include "engine/base/log.h"
+#include "engine/node/sprite.h"
+#include "engine/node/texture.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gles2/frame_capture.h"
+#include "tests/render/gl_frame.h"
+
+namespace {
+
+using engine::textureCache;
+
+class PictureLifecycle : public render_test::GlFrame {
+  protected:
+    void SetUp() override {
+        GlFrame::SetUp();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("belvia_lifecycle_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir_);
+        previousRoot_ = engine::fileUtils().assetRoot();
+        engine::fileUtils().setAssetRoot(dir_.string());
+        previousSink_ =
+            engine::setLogSink([this](const engine::LogRecord& r) { warnings_.push_back(r.text); });
+        // A 64 x 64 page holding one 32 x 32 picture of one colour.
+        const std::vector<std::uint8_t> rgba(64 * 64 * 4, 180);
+        ASSERT_TRUE(engine::gles2::writeOpaquePng((dir_ / "page.png").string(), 64, 64, rgba));
+        std::ofstream(dir_ / "atlas.txt") << "group g\npage 64 64 page.png\n"
+                                             "pic 0 0 32 32 0 0 32 32 1 dot.png\n";
+    }
+    void TearDown() override {
+        textureCache().setDecodeAhead(false);
+        textureCache().clear();
+        engine::setLogSink(previousSink_);
+        engine::fileUtils().setAssetRoot(previousRoot_);
+        std::filesystem::remove_all(dir_);
+        GlFrame::TearDown();
+    }
+    // Draws the sprite over the middle of the frame (or only a solid quad without one).
+    void draw(const engine::Sprite* sprite) {
+        engine::DrawList list;
+        list.addSprite(nullptr, engine::AffineTransform::translation(0, 0), {10, 10}, {});
+        if (sprite) sprite->visit(list, engine::AffineTransform::identity(), 1.0f);
+        render(list);
+    }
+    std::unique_ptr<engine::Sprite> dot() {
+        auto sprite = engine::Sprite::create("dot.png");
+        sprite->setPosition(384, 512);
+        sprite->setScale(4);
+        return sprite;
+    }
+
+    std::filesystem::path dir_;
+    std::string previousRoot_;
+    engine::LogSink previousSink_;
+    std::vector<std::string> warnings_;
+};
+
+TEST_F(PictureLifecycle, APageIsDecodedWhenFirstDrawnAndGivesItsPixelsBackOnceUploaded) {
+    auto sprite = dot();
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_EQ(sprite->contentSize(), engine::Size(32, 32));  // sized without decoding
+    EXPECT_EQ(textureCache().pagesDecoded(), 0);
+    EXPECT_EQ(textureCache().pixelBytes(), 0u);
+
+    draw(sprite.get());
+    EXPECT_EQ(at(384, 512).r, 180);
+    EXPECT_EQ(textureCache().pagesDecoded(), 1);
+    EXPECT_EQ(textureCache().pixelBytes(), 0u);  // the GL copy is what is drawn now
+    draw(sprite.get());
+    EXPECT_EQ(textureCache().pagesDecoded(), 1);
+
+    // A context that lost its textures (an Android pause) draws the page again from the asset.
+    renderer_.reset();
+    context_.reset();
+    GlFrame::SetUp();
+    draw(sprite.get());
+    EXPECT_EQ(at(384, 512).r, 180);
+    EXPECT_EQ(textureCache().pagesDecoded(), 2);
+    EXPECT_EQ(renderer_->uploadedTextures(), 1u);
+
+    // The screen goes: the page is forgotten, and its GL copy goes with the next frame.
+    sprite.reset();
+    textureCache().releaseUnused();
+    draw(nullptr);
+    EXPECT_EQ(renderer_->uploadedTextures(), 0u);
+    // Asked for again, it is a page anew, decoded again when drawn.
+    auto again = dot();
+    draw(again.get());
+    EXPECT_EQ(at(384, 512).r, 180);
+    EXPECT_EQ(textureCache().pagesDecoded(), 3);
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(PictureLifecycle, DecodedAheadAPageIsReadyForItsFirstFrame) {
+    textureCache().setDecodeAhead(true);
+    auto sprite = dot();
+    ASSERT_TRUE(textureCache().loadPixels(*sprite->texture()->page));  // the worker's decode
+    EXPECT_EQ(textureCache().pixelBytes(), 64u * 64 * 4);
+    draw(sprite.get());
+    EXPECT_EQ(at(384, 512).r, 180);
+    EXPECT_EQ(textureCache().pagesDecoded(), 1);
+    EXPECT_EQ(textureCache().pixelBytes(), 0u);
+
+    // A page queued and never drawn is dropped with its screen, decode and all.
+    textureCache().clear();
+    auto unseen = dot();
+    unseen.reset();
+    textureCache().releaseUnused();
+    EXPECT_EQ(textureCache().pixelBytes(), 0u);
+}
+
+TEST_F(PictureLifecycle, APageThatTurnsOutBrokenIsReportedOnceAndNotDrawn) {
+    // The header says 64 x 64, as the manifest does; the pixel data is cut off.
+    std::ifstream in(dir_ / "page.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    std::ofstream(dir_ / "page.png", std::ios::binary) << bytes.substr(0, 60);
+    auto sprite = dot();
+    ASSERT_NE(sprite->texture(), nullptr);
+    for (int frame = 0; frame < 3; ++frame) draw(sprite.get());
+    EXPECT_EQ(at(384, 512).r, 0);  // the clear colour
+    int said = 0;
+    for (const std::string& w : warnings_) said += w.find("page.png") != std::string::npos;
+    EXPECT_EQ(said, 1);
+}
+
+}  // namespace
