@@ -3,9 +3,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/audio/mix_levels.h"
 #include "platform/desktop/desktop_log.h"
@@ -23,16 +26,50 @@ void setPan(int channel, float pan) {
     Mix_SetPanning(channel, left, right);
 }
 
+// Points the standard error stream at /dev/null while it lives.
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int sink = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+        if (sink >= 0) close(sink);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 SdlMixerAudioPlayer::SdlMixerAudioPlayer() : owners_(kChannels, 0) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    bool started = false;
+    int opened = -1;
+    {
+        // A machine without a sound card makes the sound libraries SDL tries print a screenful
+        // of their own complaints; our one line below says what they amount to.
+        QuietStandardError quiet;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (started) {
+            Mix_Init(MIX_INIT_MP3);
+            opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024);
+        }
+    }
+    if (!started) {
         DESKTOP_LOG("Audio: no audio device (%s); the game plays silently", SDL_GetError());
         return;
     }
     sdlAudioStarted_ = true;
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (opened != 0) {
         DESKTOP_LOG("Audio: no audio device (%s); the game plays silently", Mix_GetError());
         return;
     }

@@ -212,4 +212,20 @@ TEST_F(MixerAudio, NoDeviceMeansSilenceAndOneLogLine) {
     EXPECT_NE(lines_[0].find("silently"), std::string::npos);
 }
 
+// Without a sound card, ALSA has a screenful to say about it when SDL tries it; the player's own
+// line is all that reaches the terminal.
+TEST_F(MixerAudio, AMachineWithoutASoundCardPrintsOnlyTheGamesLine) {
+    if (fs::exists("/dev/snd")) GTEST_SKIP() << "this machine has sound devices";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    ::testing::internal::CaptureStderr();
+    {
+        desktop::SdlMixerAudioPlayer audio;
+        EXPECT_FALSE(audio.hasDevice());
+    }
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.find("ALSA"), std::string::npos) << printed;
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("silently"), std::string::npos);
+}
+
 }  // namespace
