@@ -2,6 +2,7 @@
 // boots the game in a headless host and plays the script, writing the trace as it goes.
 #include "platform/headless/headless_cli.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/headless/headless_host.h"
 #include "platform/headless/picture_renderer.h"
@@ -24,7 +27,9 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: belvia --headless --script FILE [--frame WxH] [--seed N] [--trace FILE]\n"
-    "                         [--assets DIR] [--writable DIR]\n";
+    "                         [--assets DIR] [--writable DIR]\n"
+    "Relative paths in the script and the options are from the current folder; the run ends by\n"
+    "naming the files it wrote and where.\n";
 
 struct CliOptions {
     std::string script, trace, assets, writable;
@@ -149,6 +154,40 @@ std::optional<std::string> writeDump(HeadlessHost& host, const std::string& path
     out.close();
     if (!out) return "writing the dump " + path + " failed";
     return std::nullopt;
+}
+
+// One line per folder the run wrote files into, so that a run started from anywhere says where
+// its pictures, dumps and trace went. Only files that exist are named.
+void reportWrittenFiles(const Script& script, const CliOptions& options) {
+    std::vector<std::string> written;
+    for (const auto& command : script.commands) {
+        if (command.op == ScriptCommand::Op::Shot || command.op == ScriptCommand::Op::Dump)
+            written.push_back(command.path);
+    }
+    if (!options.trace.empty()) written.push_back(options.trace);
+    // A shared picture stays only in a writable folder of the caller's (else it goes with the run).
+    if (!options.writable.empty()) written.push_back(options.writable + "/Image_Save.png");
+    std::vector<std::pair<std::string, std::vector<std::string>>> folders;
+    for (const std::string& file : written) {
+        std::error_code ec;
+        const std::filesystem::path full = std::filesystem::absolute(file, ec);
+        if (ec || !std::filesystem::is_regular_file(full, ec)) continue;
+        const std::string folder = full.parent_path().string();
+        const std::string name = full.filename().string();
+        auto it = std::find_if(folders.begin(), folders.end(),
+                               [&](const auto& entry) { return entry.first == folder; });
+        if (it == folders.end()) {
+            folders.push_back({folder, {}});
+            it = folders.end() - 1;
+        }
+        if (std::find(it->second.begin(), it->second.end(), name) == it->second.end())
+            it->second.push_back(name);
+    }
+    for (const auto& [folder, names] : folders) {
+        std::string list;
+        for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+        std::printf("belvia --headless: wrote in %s: %s\n", folder.c_str(), list.c_str());
+    }
 }
 
 }  // namespace
@@ -299,5 +338,6 @@ int runHeadless(int argc, char** argv) {
             status = 1;
         }
     }
+    reportWrittenFiles(script, options);
     return status;
 }

@@ -14,7 +14,9 @@
 // Exit status: 0 when every command worked; 2 for a bad command line or script line (`FILE: line
 // N: what is wrong` on stderr, a bad word quoted at most 80 characters, nothing run); 1 when a
 // shot or a dump could not be written (said on stderr; the rest of the script still runs). Link
-// `belvia_headless_cli`.
+// `belvia_headless_cli`. Relative paths count from the current folder; at the end the run prints
+// on stdout, one line per folder, the files it wrote there (`belvia --headless: wrote in DIR:
+// ...`).
 #pragma once
 
 #include <string>

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 struct CliResult {
     int status = -1;
-    std::string err;
+    std::string out, err;
 };
 
 // A scratch folder per test, removed afterwards.
@@ -47,6 +47,7 @@ class HeadlessCli : public testing::Test {
         CliResult result;
         const int raw = std::system(command.c_str());
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = read(path("out.txt"));
         result.err = read(path("err.txt"));
         return result;
     }
@@ -103,6 +104,9 @@ TEST_F(HeadlessCli, GoodScriptRunsAndTracesEveryKindOfEvent) {
     EXPECT_TRUE(jsoncheck::valid(dump)) << dump;
     EXPECT_NE(dump.find("\"type\": \"MainScreen\""), std::string::npos);
     EXPECT_TRUE(fs::is_directory(path("data")));
+    EXPECT_NE(r.out.find("wrote in " + dir_.string() + ": tree.json, trace.jsonl\n"),
+              std::string::npos)
+        << r.out;
 }
 
 TEST_F(HeadlessCli, BadLineStopsBeforeAnythingRuns) {
