@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those that are missing.
-# Usage: scripts/deps.sh build|test|run|web
+# Usage: scripts/deps.sh run|build|test|web
+#   run    playing: the compiler, SDL2, Mesa's GLES2 and the tools that draw and make the assets
+#   build  run, plus what the suites, the benchmarks and the JVM test of the Android glue build on
+#   test   build, plus the window tests' X server and the format check
+#   web    build, plus Emscripten and Chromium (and Node.js with npm)
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
-       libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 libsdl2-dev libsdl2-mixer-dev
-       default-jdk-headless python3 python3-cairo librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng)
+play=(cmake ninja-build g++ pkg-config libstb-dev libegl-dev libgles-dev libgl1-mesa-dri
+      libegl-mesa0 libsdl2-dev libsdl2-mixer-dev python3 python3-cairo sox lame espeak-ng)
+build_extra=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless librsvg2-bin
+             libsox-fmt-mp3)
 test_extra=(xvfb xauth xdotool clang-format)
 web_extra=(emscripten chromium)
 
-want=("${build[@]}")
+want=("${play[@]}")
 case "${1:-build}" in
-  test) want+=("${test_extra[@]}") ;;
-  web) want+=("${web_extra[@]}") ;;
-  run|build) ;;
+  run) ;;
+  build) want+=("${build_extra[@]}") ;;
+  test) want+=("${build_extra[@]}" "${test_extra[@]}") ;;
+  web) want+=("${build_extra[@]}" "${web_extra[@]}") ;;
   *) echo "deps.sh: unknown task '$1'" >&2; exit 2 ;;
 esac
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-scripts/deps.sh run
+scripts/deps.sh build
 cmake --preset release >/dev/null
 cmake --build --preset release --target belvia belvia_assets
 

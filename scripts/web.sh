@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The web game: builds it (Emscripten) and serves it on 127.0.0.1, or runs its browser test.
-# Usage: scripts/web.sh [serve [PORT] | build | test]
+# Usage: scripts/web.sh [serve [PORT] [--lan] | build | test]
+#   --lan  listens on every network interface, for a phone on the same network (anyone on that
+#          network can then load the game)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -18,9 +20,20 @@ cmake --build build/web --target belvia_web
 case "${1:-serve}" in
   build) ;;
   serve)
-    port="${2:-8080}"
-    echo "Belvia: http://127.0.0.1:$port/"
-    exec node tests/web/serve.mjs build/web/site "$port"
+    port=8080 host=127.0.0.1
+    for arg in "${@:2}"; do
+      case "$arg" in
+        --lan) host=0.0.0.0 ;;
+        *) port="$arg" ;;
+      esac
+    done
+    if [ "$host" = 127.0.0.1 ]; then
+      echo "Belvia: http://127.0.0.1:$port/"
+    else
+      echo "Belvia: on every interface, port $port: open http://ADDRESS:$port/ on the phone, ADDRESS"
+      echo "        one of this machine's: $(hostname -I 2>/dev/null || echo '(see ip addr)')"
+    fi
+    exec node tests/web/serve.mjs build/web/site "$port" "$host"
     ;;
   test)
     (cd tests/web && { [ -d node_modules/playwright-core ] || npm install --no-audit --no-fund --silent; })

@@ -1,5 +1,5 @@
-// A small static server for the web build, on the loopback interface only.
-// Usage: node serve.mjs SITE_DIR [PORT]   (PORT 0 picks a free one; the chosen URL is printed)
+// A small static server for the web build, on the loopback interface unless told another address.
+// Usage: node serve.mjs SITE_DIR [PORT [HOST]]   (PORT 0 picks a free one; the URL is printed)
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {extname, join, normalize, resolve, sep} from 'node:path';
@@ -15,7 +15,7 @@ const types = {
     '.mp3': 'audio/mpeg',
 };
 
-export function serve(siteDir, port = 0) {
+export function serve(siteDir, port = 0, host = '127.0.0.1') {
     const root = resolve(siteDir);
     const server = createServer(async (req, res) => {
         const path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
@@ -35,10 +35,11 @@ export function serve(siteDir, port = 0) {
             res.writeHead(404).end('not found');
         }
     });
-    return new Promise((ok) => server.listen(port, '127.0.0.1', () => ok(server)));
+    return new Promise((ok) => server.listen(port, host, () => ok(server)));
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-    const server = await serve(process.argv[2] || '.', Number(process.argv[3] || 8080));
-    console.log(`serving on http://127.0.0.1:${server.address().port}/`);
+    const host = process.argv[4] || '127.0.0.1';
+    const server = await serve(process.argv[2] || '.', Number(process.argv[3] || 8080), host);
+    console.log(`serving on http://${host}:${server.address().port}/`);
 }
