@@ -5,7 +5,7 @@
 // reports the process's resident memory after each, to show it stays flat.
 //
 //     belvia_tour_bench [--rounds N] [--frame WxH] [--script FILE] [--assets DIR] [--every-frame]
-//                       [--no-decode-ahead]
+//                       [--no-decode-ahead] [--fast] [--list-over MS]
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -36,11 +36,14 @@ struct Options {
     std::string assets;
     bool everyFrame = false;
     bool noDecodeAhead = false;
+    bool fast = false;    // frames back to back instead of 60 a second
+    double listOver = 0;  // > 0: every frame of more CPU ms than this is listed
 };
 
 struct Frame {
     double cpuMs = 0, wallMs = 0;
     bool drawn = false;
+    bool holding = false;  // a slide waiting for its pictures
 };
 
 struct Change {
@@ -51,6 +54,7 @@ struct Change {
 
 struct Worst {
     double cpuMs = 0, wallMs = 0;
+    int heldFrames = 0;
 };
 
 double seconds(clockid_t clock) {
@@ -84,6 +88,10 @@ bool parse(int argc, char** argv, Options& options) {
             options.everyFrame = true;
         } else if (flag == "--no-decode-ahead") {
             options.noDecodeAhead = true;
+        } else if (flag == "--fast") {
+            options.fast = true;
+        } else if (flag == "--list-over" && hasValue) {
+            options.listOver = std::atof(argv[++i]);
         } else {
             return false;
         }
@@ -117,11 +125,23 @@ bool playRound(const Options& options, const headless::Script& script,
         current = event.scene.screen;
     });
     double cpu = seconds(CLOCK_THREAD_CPUTIME_ID), wall = seconds(CLOCK_MONOTONIC);
+    double due = wall;
     host.setFrameListener([&](bool drawn) {
         const double nowCpu = seconds(CLOCK_THREAD_CPUTIME_ID), nowWall = seconds(CLOCK_MONOTONIC);
-        round.frames.push_back({(nowCpu - cpu) * 1e3, (nowWall - wall) * 1e3, drawn});
+        round.frames.push_back({(nowCpu - cpu) * 1e3, (nowWall - wall) * 1e3, drawn,
+                                host.director().isHoldingSlide()});
         cpu = nowCpu;
-        wall = nowWall;
+        // Real time, as on a screen: the worker decodes while frames wait for their turn.
+        due += 1.0 / 60.0;
+        if (!options.fast && due > nowWall) {
+            const double rest = due - nowWall;
+            timespec sleep{static_cast<time_t>(rest),
+                           static_cast<long>((rest - std::floor(rest)) * 1e9)};
+            nanosleep(&sleep, nullptr);
+        }
+        if (due < nowWall) due = nowWall;
+        wall = seconds(CLOCK_MONOTONIC);
+        cpu = seconds(CLOCK_THREAD_CPUTIME_ID);
     });
     if (!host.bootGame()) {
         std::fprintf(stderr, "tour_bench: the game did not start\n");
@@ -144,6 +164,7 @@ Worst worstAround(const Round& round, const Change& change) {
     for (std::size_t i = first; i < last; ++i) {
         worst.cpuMs = std::max(worst.cpuMs, round.frames[i].cpuMs);
         worst.wallMs = std::max(worst.wallMs, round.frames[i].wallMs);
+        worst.heldFrames += round.frames[i].holding ? 1 : 0;
     }
     return worst;
 }
@@ -159,9 +180,10 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: belvia_tour_bench [--rounds N] [--frame WxH] [--script FILE] "
-                     "[--assets DIR] [--every-frame] [--no-decode-ahead]\n");
+        std::fprintf(
+            stderr,
+            "usage: belvia_tour_bench [--rounds N] [--frame WxH] [--script FILE] "
+            "[--assets DIR] [--every-frame] [--no-decode-ahead] [--fast] [--list-over MS]\n");
         return 2;
     }
     std::ifstream in(options.script);
@@ -195,13 +217,14 @@ int main(int argc, char** argv) {
     fs::remove_all(folder);
 
     const Round& first = rounds.front();
-    std::printf("%s at %dx%d, %d round%s, %s; worst frame around each scene change\n",
+    std::printf("%s at %dx%d, %d round%s, %s, %s; worst frame around each scene change\n",
                 fs::path(options.script).filename().c_str(), static_cast<int>(options.frame.width),
                 static_cast<int>(options.frame.height), options.rounds,
                 options.rounds == 1 ? "" : "s",
-                options.everyFrame ? "every frame drawn" : "changed frames drawn");
-    std::printf("%-36s %-12s %12s %12s %12s\n", "scene change", "slide", "CPU ms max", "CPU ms med",
-                "wall ms max");
+                options.everyFrame ? "every frame drawn" : "changed frames drawn",
+                options.fast ? "frames back to back" : "60 frames a second");
+    std::printf("%-36s %-12s %11s %11s %11s %8s\n", "scene change", "slide", "CPU ms max",
+                "CPU ms med", "wall ms max", "held ms");
     double tourWorst = 0;
     for (std::size_t c = 1; c < first.changes.size(); ++c) {
         std::vector<double> cpu;
@@ -212,14 +235,30 @@ int main(int argc, char** argv) {
             cpu.push_back(w.cpuMs);
             worst.cpuMs = std::max(worst.cpuMs, w.cpuMs);
             worst.wallMs = std::max(worst.wallMs, w.wallMs);
+            worst.heldFrames = std::max(worst.heldFrames, w.heldFrames);
         }
         tourWorst = std::max(tourWorst, worst.cpuMs);
         const Change& change = first.changes[c];
         const std::string name = change.from + " -> " + change.to;
-        std::printf("%-36s %-12s %12.2f %12.2f %12.2f\n", name.c_str(), change.transition.c_str(),
-                    worst.cpuMs, median(cpu), worst.wallMs);
+        std::printf("%-36s %-12s %11.2f %11.2f %11.2f %8.0f\n", name.c_str(),
+                    change.transition.c_str(), worst.cpuMs, median(cpu), worst.wallMs,
+                    worst.heldFrames * 1000.0 / 60.0);
     }
     std::printf("worst transition frame: %.2f ms of CPU (budget 16.7)\n", tourWorst);
+    if (options.listOver > 0) {
+        std::size_t change = 0;
+        for (std::size_t i = 0; i < first.frames.size(); ++i) {
+            while (change + 1 < first.changes.size() && first.changes[change + 1].frame <= i)
+                ++change;
+            const Frame& f = first.frames[i];
+            if (f.cpuMs <= options.listOver) continue;
+            const long offset =
+                static_cast<long>(i) - static_cast<long>(first.changes[change].frame);
+            std::printf("  frame %zu (%+ld from entering %s): %.2f ms CPU%s%s\n", i, offset,
+                        first.changes[change].to.c_str(), f.cpuMs, f.drawn ? ", drawn" : "",
+                        f.holding ? ", slide held" : "");
+        }
+    }
     if (memory.size() > 1) {
         const auto [low, high] = std::minmax_element(memory.begin(), memory.end());
         std::printf(

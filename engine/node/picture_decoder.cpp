@@ -41,6 +41,11 @@ bool PictureDecoder::has(const std::string& name) const {
                        [&](const Job& job) { return job.name == name; });
 }
 
+bool PictureDecoder::isDone(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return done_.count(name) > 0;
+}
+
 std::optional<PictureDecodeResult> PictureDecoder::take(const std::string& name) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {

@@ -37,6 +37,8 @@ class PictureDecoder {
     void queue(const std::string& name, Bytes bytes);
     // Queued, being decoded, or decoded and waiting to be taken.
     bool has(const std::string& name) const;
+    // Decoded and waiting to be taken: take() will not wait.
+    bool isDone(const std::string& name) const;
     // The decoded picture for `name`, waiting for it when it is still on its way (decoding it here
     // when the worker has not started on it). Nothing when it was never queued (or was dropped).
     std::optional<PictureDecodeResult> take(const std::string& name);

@@ -310,6 +310,21 @@ void TextureCache::releaseUnused() {
 }
 
 void TextureCache::setDecodeAhead(bool on) { impl().decodingAhead = on; }
+bool TextureCache::decodingAhead() const { return impl_ && impl_->decodingAhead; }
+
+bool TextureCache::pixelsReady(const TexturePage& page) {
+    if (!page.rgba.empty() || !page.reloadable) return true;
+    Impl& state = impl();
+    if (state.undecodable.count(page.file)) return true;  // nothing to wait for
+    PictureDecoder& decoder = state.decoder();
+    if (decoder.isDone(page.file)) return true;
+    if (!decoder.has(page.file)) {
+        std::optional<Bytes> bytes = fileUtils().readAsset(page.file);
+        if (!bytes) return true;  // loadPixels reports it
+        decoder.queue(page.file, std::move(*bytes));
+    }
+    return false;
+}
 
 void TextureCache::decodeAhead() {
     if (impl_ && impl_->worker) impl_->worker->decodeSome();

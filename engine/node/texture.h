@@ -116,6 +116,10 @@ class TextureCache {
     // soon as they are resolved. Off (scripted runs, tests), a page is decoded only when a
     // renderer first needs it, so nothing is decoded that is never drawn.
     void setDecodeAhead(bool on);
+    bool decodingAhead() const;
+    // Whether loadPixels would return at once: pixels there, or decoded and waiting. A page whose
+    // decode is not even queued (released after an upload, say) is queued now.
+    bool pixelsReady(const TexturePage& page);
     // Makes sure the page's pixels are there for an upload: takes the worker's decode (waiting for
     // it if it is under way) or decodes the asset now. False, logged once, when it cannot.
     bool loadPixels(const TexturePage& page);

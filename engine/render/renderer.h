@@ -11,6 +11,7 @@
 namespace engine {
 
 class DrawList;
+struct TexturePage;
 
 class Renderer {
   public:
@@ -20,6 +21,10 @@ class Renderer {
     // Writes the last drawn frame as an opaque PNG at `path`; false when it cannot (no pixels,
     // unwritable path). Never throws.
     virtual bool captureLastFrame(const std::string& path) = 0;
+    // Gets pages ready to be drawn before they are needed, a bounded step per call (a few
+    // milliseconds of uploading at most, never waiting for a decode); true once all are ready.
+    // Renderers with nothing to upload are always ready.
+    virtual bool preparePages(const std::vector<const TexturePage*>& /*pages*/) { return true; }
 };
 
 // Records what would be drawn (tests); captures fail ("pictures need the renderer").

@@ -21,6 +21,8 @@ namespace {
 Director* g_current = nullptr;
 // Float frame times summed in ticks; this much short of a tick still counts as one.
 constexpr double kTickSlack = 1e-6;
+// The longest a slide waits for its pictures (0.75 s); past it the frames that need them wait.
+constexpr int kMaxHoldFrames = 45;
 
 bool sameVertex(const Vertex& a, const Vertex& b) {
     return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
@@ -73,6 +75,18 @@ struct Director::Impl {
     bool replacing = false;  // a replacement is under way (slide, or one without a slide)
     bool inTick = false;
     bool picturesToForget = false;  // a scene went: its pictures may be held by nothing now
+    // A slide waits to begin until the pages the incoming scene shows are on the GPU, so no
+    // frame of it stalls on a decode or an upload; the incoming scene enters when it begins.
+    bool holding = false;
+    int heldFrames = 0;
+    std::vector<const TexturePage*> incomingPages;
+
+    void endHold() {
+        holding = false;
+        heldFrames = 0;
+        incomingPages.clear();
+        if (running && !running->isRunning()) running->onEnter();
+    }
 
     // Once the scene that went is really destroyed, the pictures only it showed are let go.
     void forgetPicturesOfScenesGone() {
@@ -203,7 +217,21 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, Transition transition,
     impl_->transitionElapsed = 0;
     impl_->replacing = true;
     impl_->skipAdvance = impl_->inTick;
-    impl_->running->onEnter();
+    impl_->holding = false;
+    if (transition != Transition::None && impl_->renderer && textureCache().decodingAhead()) {
+        // The pages of the incoming scene as it will rest on the screen.
+        DrawList atRest;
+        atRest.setCullRect(Rect(Vec2(), winSize()));
+        impl_->running->visit(atRest, AffineTransform::identity(), 1.0f);
+        impl_->incomingPages.clear();
+        for (const DrawBatch& batch : atRest.batches()) {
+            if (batch.page && std::find(impl_->incomingPages.begin(), impl_->incomingPages.end(),
+                                        batch.page) == impl_->incomingPages.end())
+                impl_->incomingPages.push_back(batch.page);
+        }
+        impl_->holding = !impl_->incomingPages.empty();
+    }
+    if (!impl_->holding) impl_->running->onEnter();
     // A replacement without a slide completes on the next tick, so the code that asked for it
     // (usually a callback of the outgoing screen) can still return safely.
     impl_->announce(*impl_->running, transition, seconds);
@@ -237,6 +265,11 @@ bool Director::mainLoop(float elapsedSeconds) {
     if (impl_->carried < 0) impl_->carried = 0;
     if (due > 0) tick(due);
     textureCache().decodeAhead();
+    if (impl_->holding) {
+        ++impl_->heldFrames;
+        const bool ready = !impl_->renderer || impl_->renderer->preparePages(impl_->incomingPages);
+        if (ready || impl_->heldFrames >= kMaxHoldFrames) impl_->endHold();
+    }
 
     bool drawn = false;
     if (impl_->renderer) {
@@ -293,6 +326,7 @@ void Director::tick(int n) {
             impl_->skipAdvance = false;
             continue;
         }
+        if (impl_->holding) continue;
         impl_->transitionElapsed += kTickSeconds;
         if (impl_->transitionElapsed + 1e-4 >= impl_->transitionSeconds) {
             impl_->finishReplacement();
@@ -347,6 +381,8 @@ AudioPlayer& Director::audio() { return impl_->audio ? *impl_->audio : impl_->si
 HostBridge& Director::hostBridge() { return impl_->bridge ? *impl_->bridge : impl_->emptyBridge; }
 void Director::setAudio(AudioPlayer* audio) { impl_->audio = audio; }
 void Director::setHostBridge(HostBridge* bridge) { impl_->bridge = bridge; }
+bool Director::isHoldingSlide() const { return impl_->holding; }
+
 void Director::setRenderer(Renderer* renderer) {
     // A new renderer has shown nothing yet.
     if (renderer != impl_->renderer) impl_->haveShown = false;

@@ -6,11 +6,13 @@
 // transition is ignored (logged). The outgoing scene is frozen at once (no input, timers or
 // actions), drawn during the slide and destroyed at its end. The incoming scene is on the stage
 // from the start of the transition (its actions and timers run) but no input is delivered until it
-// ends. During a slide both scenes move: the incoming one from the edge it enters by, the outgoing
-// one away. A replacement without a slide completes (the outgoing scene is destroyed) at the end of
-// the next tick, or of the current one when asked from inside a tick; until then it counts as a
-// transition. Nodes removed while engine callbacks run are destroyed when the callback returns to
-// the engine.
+// ends. Where pictures are decoded ahead (TextureCache::setDecodeAhead), a slide first waits, at
+// most 0.75 s, for the pages the incoming scene shows to be decoded and uploaded, and the incoming
+// scene enters when the slide begins. During a slide both scenes move: the incoming one from the
+// edge it enters by, the outgoing one away. A replacement without a slide completes (the outgoing
+// scene is destroyed) at the end of the next tick, or of the current one when asked from inside a
+// tick; until then it counts as a transition. Nodes removed while engine callbacks run are
+// destroyed when the callback returns to the engine.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +76,9 @@ class Director {
     // The scene being replaced while a transition is drawn, else nullptr.
     Scene* outgoingScene() const;
     bool isInTransition() const;
+    // A slide is waiting for the incoming scene's pictures to be ready (only where pictures are
+    // decoded ahead): the outgoing scene stays where it is and the incoming one has not entered.
+    bool isHoldingSlide() const;
     // Called after every scene change starts (traces, tests).
     void setSceneObserver(std::function<void(const SceneChange&)> observer);
 

@@ -49,6 +49,11 @@ bool OffscreenRenderer::captureLastFrame(const std::string& path) {
     return renderer_->captureLastFrame(path);
 }
 
+bool OffscreenRenderer::preparePages(const std::vector<const engine::TexturePage*>& pages) {
+    if (!context_->makeCurrent()) return true;
+    return renderer_->preparePages(pages);
+}
+
 std::vector<std::uint8_t> OffscreenRenderer::readPixels() {
     if (!context_->makeCurrent()) return {};
     return renderer_->readPixels();

@@ -30,6 +30,7 @@ class OffscreenRenderer : public engine::Renderer {
 
     void drawFrame(const engine::DrawList& list, engine::Size designSize) override;
     bool captureLastFrame(const std::string& path) override;
+    bool preparePages(const std::vector<const engine::TexturePage*>& pages) override;
 
     // The last frame, RGBA, top row first (empty before the first frame).
     std::vector<std::uint8_t> readPixels();

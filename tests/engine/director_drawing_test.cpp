@@ -8,6 +8,7 @@
 #include "engine/actions/action.h"
 #include "engine/node/scene.h"
 #include "engine/node/sprite.h"
+#include "engine/node/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/stage/director.h"
@@ -107,6 +108,62 @@ TEST_F(DrawPolicyTest, CapturesOnlyDrawsJustTheFramesACaptureWaitsFor) {
     EXPECT_EQ(drawn(10), 1);
     EXPECT_EQ(results.size(), 2u);
     EXPECT_EQ(director_.framesDrawn(), 2u);
+}
+
+// A renderer whose pages get ready only after a number of preparing steps.
+class SlowUploads : public RecordingRenderer {
+  public:
+    explicit SlowUploads(int steps) : steps_(steps) {}
+    bool preparePages(const std::vector<const TexturePage*>& pages) override {
+        asked = pages.size();
+        return --steps_ < 0;
+    }
+    std::size_t asked = 0;
+
+  private:
+    int steps_;
+};
+
+TEST(SlideHold, ASlideWaitsForTheIncomingPicturesAndTheSceneEntersWhenItBegins) {
+    tree_test::addPicture("hold_a.png", 10, 10);
+    tree_test::addPicture("hold_b.png", 10, 10);
+    const struct {
+        int steps;
+        int heldFrames;  // as many as the renderer needs, at most 45
+    } cases[] = {{0, 1}, {5, 6}, {1000, 45}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        Director director;
+        SlowUploads renderer(c.steps);
+        director.setRenderer(&renderer);
+        textureCache().setDecodeAhead(true);
+        auto first = Scene::create();
+        first->addChild(Sprite::create("hold_a.png"))->setPosition(100, 100);
+        director.runWithScene(std::move(first));
+        director.mainLoop(kFrame);
+
+        auto second = Scene::create();
+        Sprite* incoming = second->addChild(Sprite::create("hold_b.png"));
+        incoming->setPosition(200, 200);
+        Scene* next = second.get();
+        director.replaceScene(std::move(second), Transition::SlideInFromBottom, 0.5f);
+        int held = 0;
+        while (director.isHoldingSlide() && held < 100) {
+            EXPECT_FALSE(next->isRunning());  // its actions and timers wait for the slide
+            EXPECT_TRUE(director.isInTransition());
+            director.mainLoop(kFrame);
+            ++held;
+        }
+        EXPECT_EQ(held, c.heldFrames);
+        EXPECT_EQ(renderer.asked, 1u);  // the one page the incoming scene shows
+        EXPECT_TRUE(next->isRunning());
+        // Then the whole slide, as long as ever.
+        for (int i = 0; i < 29; ++i) director.mainLoop(kFrame);
+        EXPECT_TRUE(director.isInTransition());
+        director.mainLoop(kFrame);
+        EXPECT_FALSE(director.isInTransition());
+        textureCache().setDecodeAhead(false);
+    }
 }
 
 }  // namespace

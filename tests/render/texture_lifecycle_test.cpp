@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/file_utils.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using engine::textureCache;
+using namespace std::chrono_literals;
 
 class PictureLifecycle : public render_test::GlFrame {
   protected:
@@ -133,6 +135,44 @@ TEST_F(PictureLifecycle, APageThatTurnsOutBrokenIsReportedOnceAndNotDrawn) {
     int said = 0;
     for (const std::string& w : warnings_) said += w.find("page.png") != std::string::npos;
     EXPECT_EQ(said, 1);
+}
+
+TEST_F(PictureLifecycle, ABigPageGoesUpAStripAtATimeAheadOfNeedAndItsTextureIsReused) {
+    // 2048 x 1024: 8 MB of pixels, more than one preparing step uploads.
+    auto bigPage = [&](std::uint8_t grey) {
+        const std::vector<std::uint8_t> rgba(2048u * 1024 * 4, grey);
+        ASSERT_TRUE(engine::gles2::writeOpaquePng((dir_ / "big.png").string(), 2048, 1024, rgba));
+        std::ofstream(dir_ / "atlas.txt") << "page 2048 1024 big.png\n"
+                                             "pic 100 100 32 32 0 0 32 32 1 dot.png\n";
+    };
+    bigPage(90);
+    textureCache().setDecodeAhead(true);
+    auto prepare = [&](const engine::TexturePage* page) {
+        int steps = 0;
+        while (!renderer_->preparePages({page}) && steps < 2000) {
+            ++steps;
+            if (!textureCache().pixelsReady(*page)) std::this_thread::sleep_for(1ms);
+        }
+        return steps;
+    };
+    auto sprite = dot();
+    const engine::TexturePage* page = sprite->texture()->page.get();
+    EXPECT_GE(prepare(page), 2);
+    EXPECT_EQ(textureCache().pixelBytes(), 0u);  // up on the GPU: the pixels went
+    draw(sprite.get());
+    EXPECT_EQ(at(384, 512).r, 90);
+    EXPECT_EQ(textureCache().pagesDecoded(), 1);  // drawing needed nothing more
+
+    // The screen goes and another page of that size comes: it fills the texture the first left.
+    sprite.reset();
+    textureCache().releaseUnused();
+    draw(nullptr);
+    bigPage(150);
+    auto next = dot();
+    prepare(next->texture()->page.get());
+    draw(next.get());
+    EXPECT_EQ(at(384, 512).r, 150);
+    EXPECT_EQ(renderer_->uploadedTextures(), 1u);
 }
 
 }  // namespace

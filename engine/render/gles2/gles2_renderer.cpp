@@ -206,6 +206,17 @@ void Gles2Renderer::applyClip(const Rect* designClip, Size designSize) {
     glScissor(x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0);
 }
 
+bool Gles2Renderer::preparePages(const std::vector<const TexturePage*>& pages) {
+    bool ready = true;
+    bool stepTaken = false;
+    for (const TexturePage* page : pages) {
+        if (textures_.isUploaded(page)) continue;
+        ready = false;
+        if (!stepTaken) stepTaken = textures_.uploadStep(page);
+    }
+    return ready;
+}
+
 void Gles2Renderer::finish() const { glFinish(); }
 
 std::vector<std::uint8_t> Gles2Renderer::readPixels() const {

@@ -40,6 +40,8 @@ class Gles2Renderer : public Renderer {
     void drawFrame(const DrawList& list, Size designSize) override;
     // Reads the target back (valid until the host presents or redraws it) into an opaque PNG.
     bool captureLastFrame(const std::string& path) override;
+    // Uploads a part of the first page not on the GPU yet whose pixels are decoded.
+    bool preparePages(const std::vector<const TexturePage*>& pages) override;
 
     // The last frame's pixels, RGBA, top row first; empty before the first frame.
     std::vector<std::uint8_t> readPixels() const;

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 struct TexturePage;
@@ -34,15 +35,28 @@ class TextureStore {
     // The GL name to bind for a quad batch: the white texture for nullptr, 0 when the page
     // cannot be uploaded (logged once by file name; the batch is then skipped).
     GLuint nameFor(const TexturePage* page);
+    // On the GPU in full for this context (or refused for good: nothing more will be done).
+    bool isUploaded(const TexturePage* page) const;
+    // Uploads the next strip of a page whose pixels are decoded (a few MB); false when there was
+    // nothing to do yet (decode not finished) or at all.
+    bool uploadStep(const TexturePage* page);
     std::size_t uploadedCount() const { return names_.size(); }
 
   private:
     struct Uploaded {
         GLuint name = 0;
+        int rowsDone = 0;    // the page's height once complete
+        bool sized = false;  // its storage is made (glTexImage2D)
+        int width = 0, height = 0;
         std::weak_ptr<const TexturePage> page;  // empty for a page not owned by a shared_ptr
         bool shared = false;
     };
-    GLuint upload(const TexturePage& page, GLuint reuse);
+    // The entry to upload into, its pixels loaded; nullptr when the page cannot be uploaded.
+    Uploaded* prepareEntry(const TexturePage& page);
+    // Uploads up to `rows` more rows (the first call sizes the texture).
+    void uploadRows(Uploaded& entry, const TexturePage& page, int rows);
+    // Once every row is up: the page points at the name and gives its pixels back.
+    bool finishIfComplete(Uploaded& entry, const TexturePage& page);
     // False (logged once) for a page no GL texture can hold.
     bool fits(const TexturePage& page);
     void refuse(const TexturePage& page, const char* problem);
@@ -54,6 +68,11 @@ class TextureStore {
     std::unordered_map<const TexturePage*, Uploaded> names_;
     std::uint64_t pagesDestroyedSeen_ = 0;
     std::set<std::string> refused_;  // files of pages that cannot be uploaded
+    struct Spare {
+        GLuint name = 0;
+        int width = 0, height = 0;
+    };
+    std::vector<Spare> spares_;  // sized textures of pages that went, for the next of their size
 };
 
 }  // namespace engine::gles2
