@@ -7,8 +7,18 @@
 
 namespace engine {
 
+namespace {
+constexpr int kWorkers = 2;
+}  // namespace
+
 PictureDecoder::PictureDecoder(bool useThread) {
-    if (useThread) worker_ = std::thread([this] { work(); });
+    if (!useThread) return;
+    for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { work(); });
+}
+
+bool PictureDecoder::decoding(const std::string& name) const {
+    auto it = decoding_.find(name);
+    return it != decoding_.end() && !it->second;
 }
 
 PictureDecoder::~PictureDecoder() {
@@ -18,14 +28,14 @@ PictureDecoder::~PictureDecoder() {
         queued_.clear();
     }
     changed_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    for (std::thread& worker : workers_) worker.join();
 }
 
 void PictureDecoder::queue(const std::string& name, Bytes bytes) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_) return;
-        const bool known = (decoding_ == name && !decodingDropped_) || done_.count(name) ||
+        const bool known = decoding(name) || done_.count(name) ||
                            std::any_of(queued_.begin(), queued_.end(),
                                        [&](const Job& job) { return job.name == name; });
         if (known) return;
@@ -36,7 +46,7 @@ void PictureDecoder::queue(const std::string& name, Bytes bytes) {
 
 bool PictureDecoder::has(const std::string& name) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    if ((decoding_ == name && !decodingDropped_) || done_.count(name)) return true;
+    if (decoding(name) || done_.count(name)) return true;
     return std::any_of(queued_.begin(), queued_.end(),
                        [&](const Job& job) { return job.name == name; });
 }
@@ -54,7 +64,7 @@ std::optional<PictureDecodeResult> PictureDecoder::take(const std::string& name)
             done_.erase(found);
             return result;
         }
-        if (decoding_ == name && !decodingDropped_) {
+        if (decoding(name)) {
             changed_.wait(lock);
             continue;
         }
@@ -76,19 +86,19 @@ void PictureDecoder::drop(const std::string& name) {
     std::lock_guard<std::mutex> lock(mutex_);
     done_.erase(name);
     std::erase_if(queued_, [&](const Job& job) { return job.name == name; });
-    if (decoding_ == name) decodingDropped_ = true;
+    if (auto it = decoding_.find(name); it != decoding_.end()) it->second = true;
 }
 
 void PictureDecoder::dropAll() {
     std::lock_guard<std::mutex> lock(mutex_);
     done_.clear();
     queued_.clear();
-    if (!decoding_.empty()) decodingDropped_ = true;
+    for (auto& entry : decoding_) entry.second = true;
 }
 
 void PictureDecoder::decodeSome() {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (worker_.joinable() || queued_.empty()) return;
+    if (!workers_.empty() || queued_.empty()) return;
     Job job = std::move(queued_.front());
     queued_.pop_front();
     decodeUnlocked(std::move(job), lock);
@@ -111,16 +121,15 @@ void PictureDecoder::work() {
 }
 
 void PictureDecoder::decodeUnlocked(Job job, std::unique_lock<std::mutex>& lock) {
-    decoding_ = job.name;
-    decodingDropped_ = false;
+    decoding_[job.name] = false;
     lock.unlock();
     PictureDecodeResult result = decodePicture(job.bytes, job.name);
     job.bytes = Bytes();  // the file's bytes go before the pixels are filed
     lock.lock();
     ++decoded_;
-    if (!decodingDropped_ && !stopping_) done_.emplace(job.name, std::move(result));
-    decoding_.clear();
-    decodingDropped_ = false;
+    const bool dropped = decoding_[job.name];
+    decoding_.erase(job.name);
+    if (!dropped && !stopping_) done_.emplace(job.name, std::move(result));
     lock.unlock();
     changed_.notify_all();
     lock.lock();

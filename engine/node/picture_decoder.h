@@ -1,9 +1,9 @@
 // PictureDecoder: decodes pictures off the frame loop.
 //
-// One worker thread turns queued PNG bytes into pixels; asking, collecting and using the pixels
-// all happen on the main thread, so the game itself stays single-threaded. Builds without threads
-// (the web) decode queued pictures on the main thread instead, one per `decodeSome` call, so a
-// frame that calls it once pays for at most one picture.
+// Two worker threads turn queued PNG bytes into pixels (a screen's pages decode side by side);
+// asking, collecting and using the pixels all happen on the main thread, so the game itself stays
+// single-threaded. Builds without threads (the web) decode queued pictures on the main thread
+// instead, one per `decodeSome` call, so a frame that calls it once pays for at most one picture.
 #pragma once
 
 #include <condition_variable>
@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/base/file_utils.h"
 #include "engine/node/picture_decode.h"
@@ -27,7 +28,7 @@ class PictureDecoder {
     static constexpr bool kThreadsAvailable = true;
 #endif
     explicit PictureDecoder(bool useThread = kThreadsAvailable);
-    // Stops the worker; decodes not taken yet are dropped.
+    // Stops the workers; decodes not taken yet are dropped.
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -45,7 +46,7 @@ class PictureDecoder {
     // Forgets one name, or everything (queued, finished); a decode under way finishes unseen.
     void drop(const std::string& name);
     void dropAll();
-    // Without a worker: decodes the oldest queued picture now. With one: nothing to do.
+    // Without workers: decodes the oldest queued picture now. With them: nothing to do.
     void decodeSome();
     // Pictures decoded so far (by either thread), for tests and benchmarks.
     int decodedCount() const;
@@ -63,11 +64,11 @@ class PictureDecoder {
     std::condition_variable changed_;
     std::deque<Job> queued_;
     std::map<std::string, PictureDecodeResult> done_;
-    std::string decoding_;  // the name being decoded (empty: none)
-    bool decodingDropped_ = false;
+    bool decoding(const std::string& name) const;  // under way and still wanted
+    std::map<std::string, bool> decoding_;         // names under way -> dropped meanwhile
     bool stopping_ = false;
     int decoded_ = 0;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace engine

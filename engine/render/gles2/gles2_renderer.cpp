@@ -3,6 +3,7 @@
 #include "engine/render/gles2/gles2_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -207,12 +208,17 @@ void Gles2Renderer::applyClip(const Rect* designClip, Size designSize) {
 }
 
 bool Gles2Renderer::preparePages(const std::vector<const TexturePage*>& pages) {
+    // Strips go up until this frame has spent its share; a texture's first step (making its
+    // storage) may alone take more, so it is never followed by another in the same frame.
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kBudget = std::chrono::milliseconds(4);
+    const auto start = Clock::now();
     bool ready = true;
-    bool stepTaken = false;
     for (const TexturePage* page : pages) {
-        if (textures_.isUploaded(page)) continue;
-        ready = false;
-        if (!stepTaken) stepTaken = textures_.uploadStep(page);
+        while (!textures_.isUploaded(page)) {
+            ready = false;
+            if (Clock::now() - start >= kBudget || !textures_.uploadStep(page)) break;
+        }
     }
     return ready;
 }
