@@ -8,6 +8,10 @@
 #include <cstddef>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/base/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gles2/frame_capture.h"
@@ -21,9 +25,22 @@ constexpr std::size_t kQuadsPerCall = 65536 / 4;
 // A design-unit edge to a pixel edge under the stretch; rounding keeps abutting clips abutting.
 int toPixels(float design, float scale) { return static_cast<int>(std::lround(design * scale)); }
 
+void keepDriverMemory() {
+#if defined(__GLIBC__)
+    // Software GL (Mesa's llvmpipe) allocates its working memory for every frame and frees it
+    // when the frame is done; glibc gives freed heap above 128 KiB back to the system at once, so
+    // the next frame faults every page in again (a third of the frame's CPU at 10k quads). Keep
+    // up to this much freed heap for reuse; blocks big enough to be mapped on their own (decoded
+    // pictures) are still returned when freed.
+    static const bool kept = mallopt(M_TRIM_THRESHOLD, 32 << 20) == 1;
+    (void)kept;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Gles2Renderer> Gles2Renderer::create() {
+    keepDriverMemory();
     std::unique_ptr<Gles2Renderer> renderer(new Gles2Renderer());
     if (!renderer->init()) return nullptr;
     return renderer;
