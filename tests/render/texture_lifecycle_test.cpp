@@ -2,7 +2,9 @@
 // once uploaded, decoded again for a context that lost them, and forgotten, GL copy included, once
 // no screen shows them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,8 +28,9 @@ class PictureLifecycle : public render_test::GlFrame {
   protected:
     void SetUp() override {
         GlFrame::SetUp();
+        // One folder per process and test: suites of several builds run side by side.
         dir_ = std::filesystem::temp_directory_path() /
-               ("belvia_lifecycle_" +
+               ("belvia_lifecycle_" + std::to_string(::getpid()) + "_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
         previousRoot_ = engine::fileUtils().assetRoot();
@@ -139,11 +142,21 @@ TEST_F(PictureLifecycle, APageThatTurnsOutBrokenIsReportedOnceAndNotDrawn) {
 
 TEST_F(PictureLifecycle, ABigPageGoesUpAStripAtATimeAheadOfNeedAndItsTextureIsReused) {
     // 2048 x 1024: 8 MB of pixels, more than one preparing step uploads.
+    // Its top rows one grey, its bottom rows a lighter one, a picture in each: strips that went
+    // up in the wrong place would show.
     auto bigPage = [&](std::uint8_t grey) {
-        const std::vector<std::uint8_t> rgba(2048u * 1024 * 4, grey);
+        std::vector<std::uint8_t> rgba(2048u * 1024 * 4, grey);
+        std::fill(rgba.begin() + rgba.size() / 2, rgba.end(), static_cast<std::uint8_t>(grey + 60));
         ASSERT_TRUE(engine::gles2::writeOpaquePng((dir_ / "big.png").string(), 2048, 1024, rgba));
         std::ofstream(dir_ / "atlas.txt") << "page 2048 1024 big.png\n"
-                                             "pic 100 100 32 32 0 0 32 32 1 dot.png\n";
+                                             "pic 100 100 32 32 0 0 32 32 1 dot.png\n"
+                                             "pic 100 900 32 32 0 0 32 32 1 low.png\n";
+    };
+    auto low = [] {
+        auto sprite = engine::Sprite::create("low.png");
+        sprite->setPosition(200, 200);
+        sprite->setScale(4);
+        return sprite;
     };
     bigPage(90);
     textureCache().setDecodeAhead(true);
@@ -159,19 +172,25 @@ TEST_F(PictureLifecycle, ABigPageGoesUpAStripAtATimeAheadOfNeedAndItsTextureIsRe
     const engine::TexturePage* page = sprite->texture()->page.get();
     EXPECT_GE(prepare(page), 2);
     EXPECT_EQ(textureCache().pixelBytes(), 0u);  // up on the GPU: the pixels went
-    draw(sprite.get());
+    auto lower = low();
+    engine::DrawList list;
+    sprite->visit(list, engine::AffineTransform::identity(), 1.0f);
+    lower->visit(list, engine::AffineTransform::identity(), 1.0f);
+    render(list);
     EXPECT_EQ(at(384, 512).r, 90);
+    EXPECT_EQ(at(200, 200).r, 150);
     EXPECT_EQ(textureCache().pagesDecoded(), 1);  // drawing needed nothing more
+    lower.reset();
 
     // The screen goes and another page of that size comes: it fills the texture the first left.
     sprite.reset();
     textureCache().releaseUnused();
     draw(nullptr);
-    bigPage(150);
+    bigPage(120);
     auto next = dot();
     prepare(next->texture()->page.get());
     draw(next.get());
-    EXPECT_EQ(at(384, 512).r, 150);
+    EXPECT_EQ(at(384, 512).r, 120);
     EXPECT_EQ(renderer_->uploadedTextures(), 1u);
 }
 
