@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 
+#include "app/download_wait.h"
 #include "dressup/dress_up.h"
 #include "makeup/make_up.h"
 #include "screens/level_screen.h"
@@ -47,13 +48,51 @@ std::unique_ptr<engine::Scene> newScene(Screen screen) {
     }
     return nullptr;
 }
+
+// What the player pressed to leave by `exit`: where a wait for the next screen's download shows.
+engine::Node* pressedNode(Exit exit) {
+    engine::Scene* scene = engine::director().runningScene();
+    engine::Node* screen =
+        scene && !scene->children().empty() ? scene->children().front() : nullptr;
+    if (exit == Exit::TitlePlay) {
+        if (auto* title = dynamic_cast<MainScreen*>(screen)) return title->playButton;
+    }
+    const int frame = exit == Exit::ChooserFrame1   ? 1
+                      : exit == Exit::ChooserFrame2 ? 2
+                      : exit == Exit::ChooserFrame3 ? 3
+                                                    : 0;
+    if (frame != 0) {
+        if (auto* chooser = dynamic_cast<LevelScreen*>(screen))
+            return chooser->selectionFrame[frame];
+    }
+    return nullptr;
+}
 }  // namespace
 
 const SceneRoute& sceneRoute(Exit exit) { return kRoutes[static_cast<int>(exit)]; }
 
-void followSceneTable(Exit exit) {
-    const SceneRoute& route = sceneRoute(exit);
-    changeScene(newScene(route.to), route.transition);
+const char* screenName(Screen screen) {
+    switch (screen) {
+        case Screen::Title:
+            return "MainScreen";
+        case Screen::Chooser:
+            return "LevelScreen";
+        case Screen::Spa:
+            return "Spa";
+        case Screen::MakeUp:
+            return "MakeUp";
+        case Screen::DressUp:
+            return "DressUp";
+    }
+    return "";
 }
+
+void followSceneTable(Exit exit) {
+    const SceneRoute route = sceneRoute(exit);
+    DownloadWait::runWhenReady(screenName(route.to), pressedNode(exit),
+                               [route] { changeScene(newScene(route.to), route.transition); });
+}
+
+void startOverAtTitle() { changeScene(newScene(Screen::Title), engine::Transition::None); }
 
 void installGameSceneTable() { installSceneTable(followSceneTable); }

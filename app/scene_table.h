@@ -14,7 +14,14 @@ struct SceneRoute {
 
 // Every row of the table, in the order of the ways out.
 const SceneRoute& sceneRoute(Exit exit);
-// Replaces the running scene with a new scene of the row's screen, sliding as the row says.
+// Replaces the running scene with a new scene of the row's screen, sliding as the row says. When
+// the host is still downloading that screen's assets, the change waits for them and the pressed
+// button or frame shows the download's progress.
 void followSceneTable(Exit exit);
+// The class name a screen's assets are delivered under ("MainScreen", "Spa", ...).
+const char* screenName(Screen screen);
+// A new title screen at once, without a slide: the game starting over after it ended (the web
+// page's "play again").
+void startOverAtTitle();
 // Installs followSceneTable as the table the screens leave by.
 void installGameSceneTable();

@@ -1,0 +1,101 @@
+// Scene changes wait for a host that is still downloading the next screen's assets: the pressed
+// frame shows the progress, the change happens once they are in, and the back key still wins.
+#include "app/download_wait.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/host/asset_delivery.h"
+#include "platform/headless/headless_host.h"
+#include "screens/level_screen.h"
+#include "screens/main_screen.h"
+#include "spa/spa.h"
+
+namespace {
+
+// A host's downloads, set by hand: a screen is ready once marked so.
+class FakeDelivery : public engine::AssetDelivery {
+  public:
+    bool screenReady(const std::string& screen) override {
+        asked[screen]++;
+        return ready.count(screen) != 0;
+    }
+    float screenProgress(const std::string& screen) override {
+        return progress.count(screen) ? progress[screen] : 0.0f;
+    }
+    std::map<std::string, bool> ready;
+    std::map<std::string, float> progress;
+    std::map<std::string, int> asked;
+};
+
+class DownloadWaitTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        delivery_.ready = {{"MainScreen", true}, {"LevelScreen", true}};
+        engine::setAssetDelivery(&delivery_);
+        ASSERT_TRUE(host_.bootGame());
+        host_.advance(1.0);
+        host_.tap(180, 250);  // play
+        host_.advance(1.2);
+        ASSERT_NE(host_.screenAs<LevelScreen>(), nullptr);
+    }
+    void TearDown() override { engine::setAssetDelivery(nullptr); }
+
+    DownloadWait* wait() const {
+        for (engine::Node* child : host_.screen()->children()) {
+            if (auto* w = dynamic_cast<DownloadWait*>(child)) return w;
+        }
+        return nullptr;
+    }
+
+    FakeDelivery delivery_;
+    headless::HeadlessHost host_;
+};
+
+TEST_F(DownloadWaitTest, TheChooserWaitsOnItsFrameAndGoesOnOnceTheSpaIsIn) {
+    auto* chooser = host_.screenAs<LevelScreen>();
+    host_.tap(294, 700);  // frame 1
+    host_.advance(1.5);
+    EXPECT_EQ(host_.screenAs<LevelScreen>(), chooser) << "no spa without its pictures";
+    ASSERT_NE(wait(), nullptr);
+    EXPECT_GT(delivery_.asked["Spa"], 1) << "asked every frame, so the host hurries it";
+    // The bar sits on the pressed frame.
+    EXPECT_TRUE(chooser->selectionFrame[1]->boundingBox().containsPoint(wait()->position()));
+    EXPECT_TRUE(host_.hasLog("Waiting for the Spa download."));
+
+    delivery_.progress["Spa"] = 0.5f;
+    host_.advance(0.2);
+    EXPECT_EQ(host_.screenAs<LevelScreen>(), chooser);
+    delivery_.ready["Spa"] = true;
+    host_.advance(1.0);
+    ASSERT_NE(host_.screenAs<Spa>(), nullptr);
+    EXPECT_EQ(host_.sceneChanges().back().transition, engine::Transition::SlideInFromBottom);
+    EXPECT_TRUE(host_.warnings().empty()) << ::testing::PrintToString(host_.warnings());
+}
+
+TEST_F(DownloadWaitTest, TheBackKeyLeavesAWaitingChooserAndTheWaitNeverFires) {
+    host_.tap(512, 480);  // frame 2: the makeup table, not downloaded
+    host_.advance(1.0);
+    ASSERT_NE(wait(), nullptr);
+    host_.backKey();
+    host_.advance(1.0);
+    ASSERT_NE(host_.screenAs<MainScreen>(), nullptr);
+    const std::size_t changes = host_.sceneChanges().size();
+    delivery_.ready["MakeUp"] = true;
+    host_.advance(1.0);
+    EXPECT_EQ(host_.sceneChanges().size(), changes);
+    EXPECT_NE(host_.screenAs<MainScreen>(), nullptr);
+}
+
+TEST_F(DownloadWaitTest, AScreenAlreadyInIsEnteredWithoutAWait) {
+    delivery_.ready["DressUp"] = true;
+    host_.tap(280, 265);  // frame 3
+    host_.advance(1.0);
+    EXPECT_FALSE(host_.hasLog("Waiting for"));
+    EXPECT_NE(host_.screen(), nullptr);
+    EXPECT_EQ(host_.sceneChanges().back().screen, "DressUp");
+}
+
+}  // namespace
