@@ -1,6 +1,7 @@
 // Start-up and lifecycle of the game: the first scene, the design resolution and the music.
 #include "app/game_application.h"
 
+#include "app/presentation.h"
 #include "app/scene_table.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
@@ -49,7 +50,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::log("Width : %f , Height : %f", static_cast<double>(frame.width),
                 static_cast<double>(frame.height));
 
-    view->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
+    view->setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
+                                  engine::ResolutionPolicy::ExactFit);
 
     engine::AudioPlayer& audio = director->audio();
     audio.preloadBackgroundMusic(kMusic);

@@ -1,5 +1,9 @@
-// GLView: frame and design sizes, the host's view factory and the context attributes it reads.
+// GLView: surface, frame and design sizes, the host's view factory and the context attributes it
+// reads.
 #include "engine/stage/gl_view.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -17,8 +21,31 @@ ViewDefaults& defaults() {
 
 }  // namespace
 
-GLView::GLView(std::string title, Size frameSize)
-    : title_(std::move(title)), frameSize_(frameSize) {}
+GLView::GLView(std::string title, Size surfaceSize, FramePlacement placement, Size shape)
+    : title_(std::move(title)), placement_(placement), shape_(shape) {
+    setSurfaceSize(surfaceSize);
+}
+
+void GLView::setSurfaceSize(Size pixels) {
+    surface_ = pixels;
+    frame_ = placeFrame(pixels, placement_, shape_);
+}
+
+Rect GLView::placeFrame(Size surface, FramePlacement placement, Size shape) {
+    const bool fits = placement == FramePlacement::Letterbox && surface.width >= 1 &&
+                      surface.height >= 1 && shape.width > 0 && shape.height > 0;
+    if (!fits) return {{0, 0}, surface};
+    float width = surface.width, height = surface.height;
+    if (surface.width * shape.height > surface.height * shape.width) {
+        width = std::clamp(std::round(surface.height * shape.width / shape.height), 1.0f,
+                           surface.width);  // wider than the shape: bars left and right
+    } else {
+        height = std::clamp(std::round(surface.width * shape.height / shape.width), 1.0f,
+                            surface.height);  // taller: bars above and below
+    }
+    return {std::floor((surface.width - width) / 2), std::floor((surface.height - height) / 2),
+            width, height};
+}
 
 std::unique_ptr<GLView> GLView::createWithTitle(const std::string& title) {
     if (defaults().factory) {
@@ -42,9 +69,15 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
 
 Vec2 GLView::surfaceToDesign(Vec2 p, Size surface) const {
     const Size target = visibleSize();
-    if (surface.width <= 0 || surface.height <= 0) return p;
-    return {p.x * target.width / surface.width,
-            (surface.height - p.y) * target.height / surface.height};
+    if (surface.width <= 0 || surface.height <= 0 || frame_.size.width <= 0 ||
+        frame_.size.height <= 0) {
+        return p;
+    }
+    // To surface pixels, y up, then into the frame.
+    const float x = p.x * surface_.width / surface.width;
+    const float y = (surface.height - p.y) * surface_.height / surface.height;
+    return {(x - frame_.origin.x) * target.width / frame_.size.width,
+            (y - frame_.origin.y) * target.height / frame_.size.height};
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// GLView: the rendering view: frame size in pixels, design resolution, context attributes.
+// GLView: the rendering view: the host's surface, the frame the game is told and draws on,
+// design resolution, context attributes.
 #pragma once
 
 #include <functional>
@@ -13,13 +14,27 @@ namespace engine {
 // whole frame, independently in width and height.
 enum class ResolutionPolicy { ExactFit = 0 };
 
+// Where the frame lies on the host's surface (its drawable).
+enum class FramePlacement {
+    // The frame is the whole surface. The headless host uses it to emulate a device of the table
+    // exactly, its exact-fit stretch and device flags included.
+    WholeSurface,
+    // The frame is the largest rectangle of the given shape (the game's 3:4 design) that fits the
+    // surface, centred; the rest of the surface is backdrop. The picture keeps its proportions on
+    // every screen and in both orientations, and the game is told the frame's own size, so the
+    // device flags (which correct a stretch) stay off, as no stretch is left to correct.
+    Letterbox,
+};
+
 struct GLContextAttrs {
     int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
 };
 
 class GLView {
   public:
-    explicit GLView(std::string title, Size frameSize);
+    // A view on a surface of `surfaceSize` pixels; a letterboxed view fits frames of `shape`.
+    explicit GLView(std::string title, Size surfaceSize,
+                    FramePlacement placement = FramePlacement::WholeSurface, Size shape = {});
     virtual ~GLView() = default;
 
     // Makes a view through the factory the host installed (a window titled as asked); without a
@@ -35,27 +50,41 @@ class GLView {
     static GLContextAttrs glContextAttrs();
 
     const std::string& title() const { return title_; }
-    Size frameSize() const { return frameSize_; }
-    void setFrameSize(Size size) { frameSize_ = size; }
+    // The host's drawable in pixels; hosts set it again when it is resized.
+    Size surfaceSize() const { return surface_; }
+    void setSurfaceSize(Size pixels);
+    FramePlacement placement() const { return placement_; }
+    // The frame: the part of the surface the game draws on, in pixels with the origin at the
+    // surface's bottom-left (as GL's viewport), and its size, which start-up reads.
+    Rect frameRect() const { return frame_; }
+    Size frameSize() const { return frame_.size; }
 
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     bool hasDesignResolution() const { return designSet_; }
     Size designResolutionSize() const { return design_; }
     // The size screens lay out in: the design size once set, else the frame size.
-    Size visibleSize() const { return designSet_ ? design_ : frameSize_; }
-    // A point on the host's surface -> the design point under it (y up), under the exact-fit
-    // stretch. `point` has its origin at the surface's top-left, y down, in whatever unit the host
-    // measures the surface in (window points, CSS pixels, frame pixels) as long as `surface` is the
-    // surface's size in that unit. Every host's touches go through here.
+    Size visibleSize() const { return designSet_ ? design_ : frame_.size; }
+    // A point on the host's surface -> the design point under it (y up): through the frame, then
+    // the exact-fit stretch of the design over the frame. `point` has its origin at the surface's
+    // top-left, y down, in whatever unit the host measures the surface in (window points, CSS
+    // pixels, pixels) as long as `surface` is the surface's size in that unit. A point on the
+    // backdrop maps outside the design area. Every host's touches go through here.
     Vec2 surfaceToDesign(Vec2 point, Size surface) const;
-    // The same for a point in frame pixels.
-    Vec2 frameToDesign(Vec2 framePixelTopLeftOrigin) const {
-        return surfaceToDesign(framePixelTopLeftOrigin, frameSize_);
+    // The same for a point in surface pixels.
+    Vec2 pixelToDesign(Vec2 pixelTopLeftOrigin) const {
+        return surfaceToDesign(pixelTopLeftOrigin, surface_);
     }
+
+    // The frame a placement gives on a surface: whole pixels, centred (a leftover odd pixel goes
+    // to the right and the top).
+    static Rect placeFrame(Size surface, FramePlacement placement, Size shape);
 
   private:
     std::string title_;
-    Size frameSize_;
+    Size surface_;
+    FramePlacement placement_;
+    Size shape_;
+    Rect frame_;
     Size design_;
     bool designSet_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "app/presentation.h"
 #include "engine/app/application.h"
 #include "engine/app/boot.h"
 #include "engine/base/log.h"
@@ -75,8 +76,17 @@ bool AndroidHost::makeRenderer(int width, int height) {
         ANDROID_HOST_LOG("The renderer could not start on this GL context: nothing will be drawn");
         return false;
     }
-    renderer_->setTarget(framebuffer_, width, height);
+    renderer_->setClearColor(kBackdrop);
+    showFrame(width, height);
     return true;
+}
+
+void AndroidHost::showFrame(int width, int height) {
+    engine::GLView* view = director_ ? director_->openGLView() : nullptr;
+    if (view) view->setSurfaceSize(sizeOf(width, height));
+    if (!renderer_) return;
+    renderer_->setTarget(framebuffer_, width, height);
+    if (view) renderer_->setViewport(view->frameRect());
 }
 
 void AndroidHost::dropRenderer() {
@@ -97,7 +107,6 @@ bool AndroidHost::surfaceCreated(const SurfaceSetup& setup) {
         ANDROID_HOST_LOG("GL context created again (%dx%d): pictures are uploaded again",
                          setup.width, setup.height);
         dropRenderer();
-        if (engine::GLView* view = director_->openGLView()) view->setFrameSize(pixels);
         if (makeRenderer(setup.width, setup.height)) director_->setRenderer(renderer_.get());
         return true;
     }
@@ -123,9 +132,11 @@ bool AndroidHost::surfaceCreated(const SurfaceSetup& setup) {
     boot.audio = setup.audio;
     boot.hostBridge = setup.hostBridge;
     boot.frameSize = pixels;
-    // The game makes its view by title; on the device it is the surface, whatever the title.
+    // The game makes its view by title; on the device it is the surface, whatever the title, with
+    // the game letterboxed in it.
     boot.viewFactory = [pixels](const std::string& title) {
-        return std::make_unique<engine::GLView>(title, pixels);
+        return std::make_unique<engine::GLView>(title, pixels, engine::FramePlacement::Letterbox,
+                                                kDesignSize);
     };
     boot.renderer = [this, &setup]() -> engine::Renderer* {
         return makeRenderer(setup.width, setup.height) ? renderer_.get() : nullptr;
@@ -141,8 +152,7 @@ void AndroidHost::surfaceChanged(int width, int height) {
                          height);
         return;
     }
-    if (engine::GLView* view = director_->openGLView()) view->setFrameSize(sizeOf(width, height));
-    if (renderer_) renderer_->setTarget(framebuffer_, width, height);
+    showFrame(width, height);
 }
 
 bool AndroidHost::frame(float elapsedSeconds) {
@@ -227,7 +237,7 @@ void AndroidHost::handle(const Input& input) {
     touches.reserve(input.touches.size());
     for (const PixelTouch& t : input.touches) {
         const engine::Vec2 pixel{t.x, t.y};
-        touches.push_back({t.id, view ? view->frameToDesign(pixel) : pixel});
+        touches.push_back({t.id, view ? view->pixelToDesign(pixel) : pixel});
     }
     switch (input.phase) {
         case TouchPhase::Began:

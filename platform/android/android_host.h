@@ -95,6 +95,8 @@ class AndroidHost {
     void post(Input input);
     void handle(const Input& input);
     bool makeRenderer(int width, int height);
+    // The surface's size to the view (its letterboxed frame follows) and to the renderer.
+    void showFrame(int width, int height);
     void dropRenderer();
 
     std::mutex queueMutex_;

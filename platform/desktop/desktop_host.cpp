@@ -130,7 +130,7 @@ struct DesktopHost::Loop {
                         enterForeground();
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        window.updateDrawableSize();
+                        window.updateDrawableSize(director.openGLView());
                         director.setNeedsRedraw();
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
@@ -226,10 +226,18 @@ int DesktopHost::run() {
     boot.hostBridge = &bridge;
     boot.frameSize = options.frame;
     // The game asks for its view by title; that is when the window opens, with the attributes
-    // the game asked for just before.
+    // the game asked for just before. The window's shape is the frame's (smaller when the desktop
+    // is); the game is letterboxed in it, also once the player gives it another shape.
     boot.viewFactory = [this, frame = options.frame](const std::string& title) {
         if (!window_) window_ = SdlWindow::open(title, frame, engine::GLView::glContextAttrs());
-        return std::make_unique<engine::GLView>(title, frame);
+        auto view =
+            std::make_unique<engine::GLView>(title, window_ ? window_->drawableSize() : frame,
+                                             engine::FramePlacement::Letterbox, setup_.designShape);
+        if (window_) {
+            window_->renderer().setClearColor(setup_.backdrop);
+            window_->updateDrawableSize(view.get());
+        }
+        return view;
     };
     boot.renderer = [this]() -> engine::Renderer* {
         return window_ ? &window_->renderer() : nullptr;

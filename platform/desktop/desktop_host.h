@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/color.h"
+#include "engine/math/geometry.h"
 #include "platform/desktop/desktop_options.h"
 
 namespace engine {
@@ -22,6 +24,10 @@ struct DesktopHostSetup {
     std::string activityClassName;  // the class the game's host calls name
     // Creates the game's single application (the game's native entry hook) and returns it.
     std::function<engine::Application*()> startGame;
+    // The shape the game's frame is fitted to in the window (letterboxed, centred), and the colour
+    // around it. No shape: the frame is the whole window, stretched.
+    engine::Size designShape;
+    engine::Color4B backdrop{0, 0, 0, 255};
 };
 
 class DesktopHost {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/entry_hook.h"
+#include "app/presentation.h"
 #include "engine/app/application.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_options.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
         belvia_app_init(nullptr);
         return engine::Application::instance();
     };
+    setup.designShape = kDesignSize;
+    setup.backdrop = kBackdrop;
     desktop::DesktopHost host(std::move(setup));
     return host.run();
 }

@@ -97,7 +97,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, engine::Siz
         DESKTOP_LOG("Window: the GLES2 renderer cannot start");
         return nullptr;
     }
-    self->updateDrawableSize();
+    self->updateDrawableSize(nullptr);
     return self;
 }
 
@@ -110,10 +110,18 @@ SdlWindow::~SdlWindow() {
 
 std::uint32_t SdlWindow::windowId() const { return SDL_GetWindowID(window_); }
 
-void SdlWindow::updateDrawableSize() {
+engine::Size SdlWindow::drawableSize() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
-    renderer_->setTarget(0, width, height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlWindow::updateDrawableSize(engine::GLView* view) {
+    const engine::Size pixels = drawableSize();
+    renderer_->setTarget(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    if (view == nullptr) return;
+    view->setSurfaceSize(pixels);
+    renderer_->setViewport(view->frameRect());
 }
 
 engine::Size SdlWindow::windowSize() const {

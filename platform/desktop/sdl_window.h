@@ -26,8 +26,11 @@ class SdlWindow {
 
     engine::Gles2Renderer& renderer() { return *renderer_; }
     std::uint32_t windowId() const;
-    // Re-reads the drawable's size in pixels after a resize.
-    void updateDrawableSize();
+    // The drawable's size in pixels (more than the window's size on a high-density display).
+    engine::Size drawableSize() const;
+    // After a resize: the drawable's size goes to the renderer and, when given, to the view, whose
+    // frame then becomes the renderer's viewport.
+    void updateDrawableSize(engine::GLView* view);
     // The window's size in window coordinates (mouse coordinates).
     engine::Size windowSize() const;
     // Shows the frame just drawn.

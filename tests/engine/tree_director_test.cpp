@@ -207,10 +207,10 @@ TEST(GLViewTest, DesignResolutionAndFrameConversion) {
     EXPECT_EQ(director.winSize(), Size(768, 1024));
     EXPECT_EQ(Layer::create()->contentSize(), Size(768, 1024));
     // Exact fit: each axis stretched on its own; frame rows count from the top.
-    const Vec2 p = view->frameToDesign({320, 0});
+    const Vec2 p = view->pixelToDesign({320, 0});
     EXPECT_FLOAT_EQ(p.x, 384);
     EXPECT_FLOAT_EQ(p.y, 1024);
-    EXPECT_FLOAT_EQ(view->frameToDesign({640, 1136}).y, 0);
+    EXPECT_FLOAT_EQ(view->pixelToDesign({640, 1136}).y, 0);
     // A host measuring its surface in other units (window points, CSS pixels) maps the same way.
     EXPECT_EQ(view->surfaceToDesign({0, 0}, {384, 256}), Vec2(0, 1024));
     EXPECT_EQ(view->surfaceToDesign({384, 256}, {384, 256}), Vec2(768, 0));

@@ -29,12 +29,12 @@ bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 
 }  // namespace
 
-std::vector<std::uint8_t> readFramePixels(int width, int height) {
+std::vector<std::uint8_t> readFramePixels(int left, int bottom, int width, int height) {
     if (width <= 0 || height <= 0) return {};
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(height));
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<std::uint8_t> topDown(bottomUp.size());
     for (int y = 0; y < height; ++y) {
         std::memcpy(topDown.data() + static_cast<std::size_t>(y) * row,

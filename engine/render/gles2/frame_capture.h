@@ -7,8 +7,9 @@
 
 namespace engine::gles2 {
 
-// The bound framebuffer's pixels as RGBA, top row first (GL hands them over bottom row first).
-std::vector<std::uint8_t> readFramePixels(int width, int height);
+// The bound framebuffer's pixels as RGBA, top row first (GL hands them over bottom row first):
+// the area of width x height whose bottom-left pixel is (left, bottom).
+std::vector<std::uint8_t> readFramePixels(int left, int bottom, int width, int height);
 
 // Writes RGBA pixels (top row first) as an opaque RGB PNG. The file appears whole or not at all:
 // it is written beside the target and renamed over it. False when it cannot be written.

@@ -82,6 +82,27 @@ void Gles2Renderer::setTarget(GLuint framebuffer, int widthPixels, int heightPix
     framebuffer_ = framebuffer;
     width_ = widthPixels > 0 ? widthPixels : 0;
     height_ = heightPixels > 0 ? heightPixels : 0;
+    viewport_ = {0, 0, width_, height_};
+}
+
+void Gles2Renderer::setViewport(int x, int y, int widthPixels, int heightPixels) {
+    Area area;
+    area.x = std::clamp(x, 0, width_);
+    area.y = std::clamp(y, 0, height_);
+    area.width = std::clamp(widthPixels, 0, width_ - area.x);
+    area.height = std::clamp(heightPixels, 0, height_ - area.y);
+    if (area.x != viewport_.x || area.y != viewport_.y || area.width != viewport_.width ||
+        area.height != viewport_.height) {
+        frameDrawn_ = false;
+    }
+    viewport_ = area;
+}
+
+void Gles2Renderer::setViewport(const Rect& pixels) {
+    setViewport(static_cast<int>(std::lround(pixels.minX())),
+                static_cast<int>(std::lround(pixels.minY())),
+                static_cast<int>(std::lround(pixels.size.width)),
+                static_cast<int>(std::lround(pixels.size.height)));
 }
 
 void Gles2Renderer::drawFrame(const DrawList& list, Size designSize) {
@@ -91,7 +112,9 @@ void Gles2Renderer::drawFrame(const DrawList& list, Size designSize) {
     if (width_ <= 0 || height_ <= 0) return;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, width_, height_);
+    // The whole target is cleared (the backdrop around a letterboxed frame), the design drawn into
+    // the viewport.
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // mirrored sprites (negative scale) turn their quads around
@@ -213,12 +236,12 @@ void Gles2Renderer::applyClip(const Rect* designClip, Size designSize) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const float sx = static_cast<float>(width_) / designSize.width;
-    const float sy = static_cast<float>(height_) / designSize.height;
-    const int x0 = toPixels(designClip->minX(), sx);
-    const int y0 = toPixels(designClip->minY(), sy);
-    const int x1 = toPixels(designClip->maxX(), sx);
-    const int y1 = toPixels(designClip->maxY(), sy);
+    const float sx = static_cast<float>(viewport_.width) / designSize.width;
+    const float sy = static_cast<float>(viewport_.height) / designSize.height;
+    const int x0 = viewport_.x + toPixels(designClip->minX(), sx);
+    const int y0 = viewport_.y + toPixels(designClip->minY(), sy);
+    const int x1 = viewport_.x + toPixels(designClip->maxX(), sx);
+    const int y1 = viewport_.y + toPixels(designClip->maxY(), sy);
     glEnable(GL_SCISSOR_TEST);
     // GL's window origin is bottom-left like the design space, so y needs no flip.
     glScissor(x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0);
@@ -245,13 +268,13 @@ void Gles2Renderer::finish() const { glFinish(); }
 std::vector<std::uint8_t> Gles2Renderer::readPixels() const {
     if (!frameDrawn_) return {};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    return gles2::readFramePixels(width_, height_);
+    return gles2::readFramePixels(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
 }
 
 bool Gles2Renderer::captureLastFrame(const std::string& path) {
     const std::vector<std::uint8_t> pixels = readPixels();
     if (pixels.empty()) return false;
-    return gles2::writeOpaquePng(path, width_, height_, pixels);
+    return gles2::writeOpaquePng(path, viewport_.width, viewport_.height, pixels);
 }
 
 }  // namespace engine

@@ -31,9 +31,14 @@ class Gles2Renderer : public Renderer {
 
     // Where frames go: a framebuffer object (0 = the window's own) of this many pixels. Call again
     // when the window is resized.
+    // The design area then covers the whole target, until setViewport says otherwise.
     void setTarget(GLuint framebuffer, int widthPixels, int heightPixels);
     int targetWidth() const { return width_; }
     int targetHeight() const { return height_; }
+    // The part of the target the design area is drawn into (pixels, origin bottom-left, clamped to
+    // the target); the rest shows the clear colour. Captures and read-backs cover this part only.
+    void setViewport(int x, int y, int widthPixels, int heightPixels);
+    void setViewport(const Rect& pixels);
     // What shows where nothing is drawn (opaque black by default).
     void setClearColor(Color4B color) { clear_ = color; }
 
@@ -72,6 +77,9 @@ class Gles2Renderer : public Renderer {
     std::size_t vertexBufferBytes_ = 0;
     GLuint framebuffer_ = 0;
     int width_ = 0, height_ = 0;
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    } viewport_;
     Color4B clear_{0, 0, 0, 255};
     bool frameDrawn_ = false;
     int drawCalls_ = 0;

@@ -68,7 +68,7 @@ JNIEXPORT void JNICALL Java_com_belvia_test_SurfaceProbe_dropSurface(JNIEnv*, jc
 JNIEXPORT jdouble JNICALL Java_com_belvia_test_SurfaceProbe_litShare(JNIEnv*, jclass) {
     if (!gSurface) return 0;
     const std::vector<std::uint8_t> pixels =
-        engine::gles2::readFramePixels(gSurface->width(), gSurface->height());
+        engine::gles2::readFramePixels(0, 0, gSurface->width(), gSurface->height());
     std::size_t lit = 0;
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
         if (pixels[i] > 8 || pixels[i + 1] > 8 || pixels[i + 2] > 8) ++lit;

@@ -105,12 +105,14 @@ TEST_F(DesktopWindow, LosingTheFocusSendsTheGameAwayAndItAnswersAgainWhenBack) {
     EXPECT_LT(back, touch);
 }
 
-TEST_F(DesktopWindow, ResizedWindowStillStretchesTheWholeDesignArea) {
+TEST_F(DesktopWindow, AResizedWindowShowsTheWholeDesignUndistorted) {
     // 192 x 256 now: window (75, 56) is design (300, 800), window (144, 240) design (576, 64).
-    const std::string out =
-        play("resized", {"size:192:256", "click:75:56", "click:144:240", "key:Escape"});
+    // Then square: the 384 x 512 frame stands in the middle, 64 from each side.
+    const std::string out = play("resized", {"size:192:256", "click:75:56", "click:144:240",
+                                             "size:512:512", "click:364:500", "key:Escape"});
     EXPECT_NE(out.find("300.000000*POSX 800.000000*POSY"), std::string::npos) << out;
     EXPECT_NE(out.find("576.000000*POSX 64.000000*POSY"), std::string::npos) << out;
+    EXPECT_NE(out.find("600.000000*POSX 24.000000*POSY"), std::string::npos) << out;
 }
 
 TEST_F(DesktopWindow, PlayButtonLeadsToTheChooserAndBackKeysLeadHomeAndOut) {

@@ -107,9 +107,11 @@ public final class AndroidHostDriver {
         check(onGl(() -> SurfaceProbe.makeSurface(WIDTH, HEIGHT)), "no offscreen GLES2 context");
         check(onGl(() -> BelviaNative.nativeInit(WIDTH, HEIGHT, null, assetDir, writableDir)),
             "nativeInit refused a 640x960 surface");
+        // The 3:4 game is letterboxed on the 2:3 phone: it is told the fitted 640 x 853 frame, so
+        // no device flag corrects a stretch that is not there.
         expect(
-            1, SurfaceProbe.logCount("Width : 640.000000 , Height : 960.000000"), "start-up lines");
-        check(SurfaceProbe.isIPhone(), "a 640x960 frame did not set isIPhone");
+            1, SurfaceProbe.logCount("Width : 640.000000 , Height : 853.000000"), "start-up lines");
+        check(!SurfaceProbe.isIPhone(), "a letterboxed frame set isIPhone");
         check(!frames(30), "the title asked to end");
         expect("MainScreen", SurfaceProbe.screenName(), "first screen");
         expect("[preloadMusic mainbg.mp3, playMusic mainbg.mp3 loop, "
@@ -124,19 +126,20 @@ public final class AndroidHostDriver {
     }
 
     private static void touchesWaitForTheNextFrameInDesignUnits() throws Exception {
-        // The surface's centre (pixels, y down) is the design area's centre (y up).
-        BelviaNative.nativeTouchBegan(3, 320f, 480f);
-        BelviaNative.nativeTouchEnded(3, 320f, 480f);
+        // The frame's centre (pixels, y down; the frame is 640 x 853, 53 pixels above the
+        // surface's foot) is the design area's centre (y up).
+        BelviaNative.nativeTouchBegan(3, 320f, 480.5f);
+        BelviaNative.nativeTouchEnded(3, 320f, 480.5f);
         expect(0, SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"),
             "touch ends heard before the GL thread's next frame");
         frames(1);
         expect(1, SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"),
             "touch ends at the centre");
 
-        // After a resize the design area stretches over the new size.
+        // After a resize the frame is fitted to the new size (1280 x 1707, 106 above the foot).
         GL_THREAD.submit(() -> BelviaNative.nativeResize(2 * WIDTH, 2 * HEIGHT)).get();
-        BelviaNative.nativeTouchBegan(3, 640f, 960f);
-        BelviaNative.nativeTouchEnded(3, 640f, 960f);
+        BelviaNative.nativeTouchBegan(3, 640f, 960.5f);
+        BelviaNative.nativeTouchEnded(3, 640f, 960.5f);
         frames(1);
         expect(2, SurfaceProbe.logCount("384.000000*POSX 512.000000*POSY"),
             "touch ends at the centre of the resized surface");
@@ -144,9 +147,9 @@ public final class AndroidHostDriver {
     }
 
     private static void playButtonLeadsToTheChooserAndOneInterstitial() throws Exception {
-        // The play button stands at design (180, 250): pixel (150, 725.625) of 640 x 960.
-        BelviaNative.nativeTouchBegan(0, 150f, 725.625f);
-        BelviaNative.nativeTouchEnded(0, 150f, 725.625f);
+        // The play button stands at design (180, 250): pixel (150, 698.76) of 640 x 960.
+        BelviaNative.nativeTouchBegan(0, 150f, 698.76f);
+        BelviaNative.nativeTouchEnded(0, 150f, 698.76f);
         check(!frames(90), "the play button asked to end");
         expect("LevelScreen", SurfaceProbe.screenName(), "screen after the play button");
         expect(1, AppActivity.displayInterstitial, "interstitials asked for by the chooser");
@@ -198,7 +201,7 @@ public final class AndroidHostDriver {
         check(onGl(() -> SurfaceProbe.makeSurface(WIDTH, HEIGHT)), "no second GLES2 context");
         check(onGl(() -> BelviaNative.nativeInit(WIDTH, HEIGHT, null, assetDir, writableDir)),
             "nativeInit refused the new context");
-        expect(1, SurfaceProbe.logCount("Width : 640.000000 , Height : 960.000000"),
+        expect(1, SurfaceProbe.logCount("Width : 640.000000 , Height : 853.000000"),
             "start-up lines after the context came back");
         expect(1,
             SurfaceProbe.logCount(
