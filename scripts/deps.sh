@@ -12,7 +12,7 @@ play=(cmake ninja-build g++ pkg-config libstb-dev libegl-dev libgles-dev libgl1-
 build_extra=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless librsvg2-bin
              libsox-fmt-mp3)
 test_extra=(xvfb xauth xdotool clang-format)
-web_extra=(emscripten chromium)
+web_extra=(emscripten chromium pngquant)
 
 want=("${play[@]}")
 case "${1:-build}" in

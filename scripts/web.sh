@@ -15,7 +15,7 @@ cmake --build --preset release --target belvia_assets
 
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DBELVIA_WEB_ASSETS="$root/build/release/game-assets" >/dev/null
-cmake --build build/web --target belvia_web
+cmake --build build/web --target belvia_site
 
 case "${1:-serve}" in
   build) ;;

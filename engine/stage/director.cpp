@@ -365,6 +365,7 @@ void Director::startAnimation() {
 bool Director::isAnimating() const { return impl_->animating; }
 void Director::end() { impl_->endRequested = true; }
 bool Director::isEndRequested() const { return impl_->endRequested; }
+void Director::cancelEnd() { impl_->endRequested = false; }
 double Director::gameTime() const { return static_cast<double>(impl_->ticks) * kTickSeconds; }
 
 void Director::captureScreen(CaptureCallback callback, const std::string& path) {

@@ -106,6 +106,9 @@ class Director {
     bool isAnimating() const;
     void end();
     bool isEndRequested() const;
+    // A host that can bring an ended game back (the web page's "play again") takes the request
+    // back; the running scene carries on.
+    void cancelEnd();
     // Seconds of game time run so far (ticks · kTickSeconds).
     double gameTime() const;
 

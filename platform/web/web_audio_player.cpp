@@ -12,11 +12,13 @@ void belvia_audio_resume_music();
 void belvia_audio_play_effect(unsigned id, const char* file, int loop, float pitch, float pan,
                               float gain);
 void belvia_audio_stop_effect(unsigned id);
+int belvia_asset_coming(const char* file);
 }
 
 bool WebAudioPlayer::available(const std::string& file) {
     if (missing_.count(file)) return false;
-    if (engine::fileUtils().assetExists(file)) return true;
+    // A sound still on its way in a download pack plays once it lands.
+    if (engine::fileUtils().assetExists(file) || belvia_asset_coming(file.c_str())) return true;
     missing_.insert(file);
     engine::logEngineWarning("sound \"%s\" is missing; it will not play", file.c_str());
     return false;

@@ -1,6 +1,9 @@
 // The browser side of the web host: Web Audio for music and effects, the host methods the game
-// looks up by class name, and the end screen. Linked into the module with --js-library.
+// looks up by class name, the end screen and the asset packs' state. Linked into the module with
+// --js-library.
 mergeInto(LibraryManager.library, {
+    $BelviaAudio__deps:
+        ['belvia_audio_pause_music', 'belvia_audio_resume_music', 'belvia_audio_stop_effect'],
     $BelviaAudio: {
         context: null,
         buffers: {},  // file -> AudioBuffer (or a pending Promise)
@@ -29,6 +32,15 @@ mergeInto(LibraryManager.library, {
             if (cached) return Promise.resolve(cached);
             var ctx = BelviaAudio.ensureContext();
             if (!ctx) return Promise.reject(new Error('no Web Audio'));
+            // A sound whose pack is still downloading plays when it lands.
+            if (window.BelviaPacks && BelviaPacks.fileComing(file)) {
+                var arriving = BelviaPacks.whenFile(file).then(function() {
+                    delete BelviaAudio.buffers[file];
+                    return BelviaAudio.load(file);
+                });
+                BelviaAudio.buffers[file] = arriving;
+                return arriving;
+            }
             var bytes;
             try {
                 bytes = FS.readFile('/assets/' + file);
@@ -53,6 +65,23 @@ mergeInto(LibraryManager.library, {
             BelviaAudio.warned[file] = true;
             console.warn('belvia audio: ' + error.message);
         },
+        // The end screen is silent: the music pauses where it is and every effect stops.
+        quiet: function() {
+            var m = BelviaAudio.music;
+            BelviaAudio.quietMusic = !!(m && !m.paused);
+            if (BelviaAudio.quietMusic) _belvia_audio_pause_music();
+            Object.keys(BelviaAudio.effects).forEach(function(id) {
+                _belvia_audio_stop_effect(Number(id));
+            });
+        },
+        // Playing again: the music goes on from where the end screen paused it.
+        wake: function() {
+            var ctx = BelviaAudio.context;
+            if (ctx && ctx.state === 'suspended') ctx.resume();
+            if (BelviaAudio.quietMusic) _belvia_audio_resume_music();
+            BelviaAudio.quietMusic = false;
+        },
+        quietMusic: false,
         startMusic: function() {
             var m = BelviaAudio.music;
             if (!m || m.paused) return;
@@ -203,7 +232,37 @@ mergeInto(LibraryManager.library, {
             window.BelviaHost.offer(UTF8ToString(className));
     },
 
+    belvia_page_ended__deps: ['$BelviaAudio'],
     belvia_page_ended: function() {
+        BelviaAudio.quiet();
         if (window.BelviaHost && window.BelviaHost.ended) window.BelviaHost.ended();
+    },
+
+    // The canvas over the window's letterboxed frame, in CSS pixels from the window's top-left.
+    belvia_canvas_place: function(left, top, width, height) {
+        var s = Module.canvas.style;
+        s.left = left + 'px';
+        s.top = top + 'px';
+        s.width = width + 'px';
+        s.height = height + 'px';
+    },
+
+    belvia_page_again__deps: ['$BelviaAudio'],
+    belvia_page_again: function() {
+        BelviaAudio.wake();
+    },
+
+    // Asset packs (the page's loader): whether a screen's files are all here, how far its
+    // download has come, and whether a file not here yet is on its way.
+    belvia_screen_ready: function(screen) {
+        return !window.BelviaPacks || BelviaPacks.screenReady(UTF8ToString(screen)) ? 1 : 0;
+    },
+
+    belvia_screen_progress: function(screen) {
+        return window.BelviaPacks ? BelviaPacks.screenProgress(UTF8ToString(screen)) : 1;
+    },
+
+    belvia_asset_coming: function(file) {
+        return window.BelviaPacks && BelviaPacks.fileComing(UTF8ToString(file)) ? 1 : 0;
     }
 });

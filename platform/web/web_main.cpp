@@ -1,72 +1,109 @@
-// The web host: the page owns the loop (requestAnimationFrame); the canvas fills the window and
-// the design is stretched over it; touch and mouse are the finger, Escape and history-back the back
-// key, page visibility the background; Web Audio plays; assets come in a preloaded package.
+// The web host: the page owns the loop (requestAnimationFrame); the canvas covers the window's
+// letterboxed frame (the game fitted whole, never stretched); touch and mouse are the finger,
+// Escape and history-back the back key, page visibility the background; Web Audio plays; the assets
+// arrive in download packs while the game runs, and a scene change waits for its screen's packs.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "app/entry_hook.h"
+#include "app/presentation.h"
+#include "app/scene_table.h"
 #include "engine/app/application.h"
 #include "engine/app/boot.h"
-#include "engine/base/file_utils.h"
 #include "engine/base/log.h"
+#include "engine/host/asset_delivery.h"
 #include "engine/node/layer.h"
 #include "engine/node/texture.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
 #include "engine/stage/gl_view.h"
+#include "platform/web/web_asset_delivery.h"
 #include "platform/web/web_audio_player.h"
 #include "platform/web/web_host_bridge.h"
 #include "shared/demo_class.h"
 
-extern "C" void belvia_page_ended();
+extern "C" {
+void belvia_page_ended();
+void belvia_page_again();
+void belvia_canvas_place(float left, float top, float width, float height);
+}
 
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+// The pictures hold one pixel per design unit: a drawing buffer denser than that only magnifies
+// them (measured: past about one buffer pixel per unit the frame gains no detail), while phones
+// at pixel ratio 3 would pay for 2.3 times the pixels.
+constexpr double kArtPixelsPerUnit = 1.0;
 
 struct WebHost {
     engine::Director director;
     WebAudioPlayer audio;
     WebHostBridge bridge{AppActivityClassName};
+    WebAssetDelivery delivery;
     std::unique_ptr<engine::Gles2Renderer> renderer;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
     double lastFrameMs = 0;
     bool shownFirstFrame = false;
+    bool ended = false;
     bool mouseDown = false;
-    double cssWidth = 0, cssHeight = 0;
+    engine::Rect css;  // the canvas in the window, CSS pixels from the window's top-left
 };
 
 WebHost* host = nullptr;
 
-// Sizes the canvas' drawing buffer to its CSS size times the device pixel ratio; returns pixels.
+// The pixel ratio to draw at for a frame of `css` CSS pixels: the device's, but no denser than
+// the art (or than a ratio the page settings ask for, to compare).
+double drawingRatio(engine::Size css) {
+    const double device = std::max(0.25, emscripten_get_device_pixel_ratio());
+    const double asked = EM_ASM_DOUBLE({
+        var s = window.BELVIA_SETTINGS;
+        return s && s.maxPixelRatio > 0 ? s.maxPixelRatio : 0;
+    });
+    if (asked > 0) return std::min(device, asked);
+    if (!(css.width > 0)) return device;
+    return std::min(device, kArtPixelsPerUnit * kDesignSize.width / css.width);
+}
+
+// Lays the canvas over the window's letterboxed frame (the page's backdrop shows around it) and
+// sizes its drawing buffer to that times the drawing ratio; returns the buffer's pixels. Only the
+// frame's pixels are drawn and composited, which phones feel at high density.
 engine::Size fitCanvas() {
-    double w = 0, h = 0;
-    emscripten_get_element_css_size(kCanvas, &w, &h);
-    double ratio = emscripten_get_device_pixel_ratio();
-    int pw = static_cast<int>(std::lround(w * ratio)),
-        ph = static_cast<int>(std::lround(h * ratio));
-    if (pw < 1) pw = 1;
-    if (ph < 1) ph = 1;
+    const engine::Size window{static_cast<float>(EM_ASM_DOUBLE({ return window.innerWidth; })),
+                              static_cast<float>(EM_ASM_DOUBLE({ return window.innerHeight; }))};
+    const engine::Rect frame =
+        engine::GLView::placeFrame(window, engine::FramePlacement::Letterbox, kDesignSize);
+    const float top = window.height - frame.maxY();  // CSS counts from the top
+    belvia_canvas_place(frame.minX(), top, frame.size.width, frame.size.height);
+    const double ratio = drawingRatio(frame.size);
+    const int pw = std::max(1, static_cast<int>(std::lround(frame.size.width * ratio)));
+    const int ph = std::max(1, static_cast<int>(std::lround(frame.size.height * ratio)));
     emscripten_set_canvas_element_size(kCanvas, pw, ph);
-    if (host) {
-        host->cssWidth = w;
-        host->cssHeight = h;
-    }
+    if (host) host->css = {{frame.minX(), top}, frame.size};
     return {static_cast<float>(pw), static_cast<float>(ph)};
 }
 
-// CSS pixels inside the canvas (top-left origin) to design units (bottom-left origin, y up).
-engine::Vec2 toDesign(double cssX, double cssY) {
-    engine::Size design = host->director.winSize();
-    double w = host->cssWidth > 0 ? host->cssWidth : 1,
-           h = host->cssHeight > 0 ? host->cssHeight : 1;
-    return {static_cast<float>(cssX / w * design.width),
-            static_cast<float>((1.0 - cssY / h) * design.height)};
+// A point in the window's CSS pixels (top-left origin) -> design units.
+engine::Vec2 toDesign(double clientX, double clientY) {
+    const engine::Vec2 p{static_cast<float>(clientX) - host->css.minX(),
+                         static_cast<float>(clientY) - host->css.minY()};
+    const engine::GLView* view = host->director.openGLView();
+    return view ? view->surfaceToDesign(p, host->css.size) : p;
+}
+
+// The view's surface and frame after the canvas changed, and the renderer's target and viewport.
+void showFrame(engine::Size pixels) {
+    engine::GLView* view = host->director.openGLView();
+    if (view) view->setSurfaceSize(pixels);
+    if (!host->renderer) return;
+    host->renderer->setTarget(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    if (view) host->renderer->setViewport(view->frameRect());
 }
 
 engine::Touches changedTouches(const EmscriptenTouchEvent* e) {
@@ -74,7 +111,7 @@ engine::Touches changedTouches(const EmscriptenTouchEvent* e) {
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
-        touches.push_back({static_cast<int>(t.identifier), toDesign(t.targetX, t.targetY)});
+        touches.push_back({static_cast<int>(t.identifier), toDesign(t.clientX, t.clientY)});
     }
     return touches;
 }
@@ -102,7 +139,8 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
-    engine::Touches touches{{0, toDesign(e->targetX, e->targetY)}};
+    // Window coordinates: the button may come up outside the canvas.
+    engine::Touches touches{{0, toDesign(e->clientX, e->clientY)}};
     auto& events = host->director.eventDispatcher();
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         host->mouseDown = true;
@@ -117,6 +155,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
 }
 
 EM_BOOL onKeyUp(int, const EmscriptenKeyboardEvent* e, void*) {
+    if (host->ended) return EM_FALSE;  // the end screen is the page's
     std::string key = e->key;
     int code = (key == "Escape" || key == "Backspace" || key == "BrowserBack")
                    ? engine::kKeyBack
@@ -138,11 +177,7 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 }
 
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
-    engine::Size pixels = fitCanvas();
-    if (auto* view = host->director.openGLView()) view->setFrameSize(pixels);
-    if (host->renderer)
-        host->renderer->setTarget(0, static_cast<int>(pixels.width),
-                                  static_cast<int>(pixels.height));
+    showFrame(fitCanvas());
     return EM_FALSE;
 }
 
@@ -172,6 +207,7 @@ void frame() {
         });
     }
     if (host->director.isEndRequested()) {
+        host->ended = true;
         emscripten_cancel_main_loop();
         belvia_page_ended();
     }
@@ -200,21 +236,39 @@ engine::Renderer* makeRenderer() {
         engine::log("web host: the renderer could not start");
         return nullptr;
     }
-    const engine::Size pixels = fitCanvas();
-    host->renderer->setTarget(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    host->renderer->setClearColor(kBackdrop);
+    showFrame(fitCanvas());
     return host->renderer.get();
+}
+
+// Scene changes on the page's console, with the page's clock (the browser test times them).
+void logSceneChange(const engine::SceneChange& change) {
+    engine::log("belvia: scene %s at %.0f ms", change.screen.c_str(), emscripten_get_now());
 }
 
 }  // namespace
 
 // History-back from the page.
 extern "C" EMSCRIPTEN_KEEPALIVE void belvia_web_back() {
-    if (host) host->director.eventDispatcher().keyReleased(engine::kKeyBack);
+    if (host && !host->ended) host->director.eventDispatcher().keyReleased(engine::kKeyBack);
+}
+
+// "Play again" on the end screen: a new title, and the music goes on from where the end paused it.
+extern "C" EMSCRIPTEN_KEEPALIVE void belvia_web_again() {
+    if (!host || !host->ended) return;
+    host->ended = false;
+    host->director.cancelEnd();
+    startOverAtTitle();
+    host->lastFrameMs = 0;
+    belvia_page_again();
+    emscripten_set_main_loop(frame, 0, EM_FALSE);
 }
 
 int main() {
     host = new WebHost();  // lives as long as the page
     mkdir("/writable", 0755);
+    engine::setAssetDelivery(&host->delivery);
+    host->director.setSceneObserver(logSceneChange);
 
     engine::HostSetup setup;
     setup.assetRoot = "/assets/";
@@ -223,7 +277,8 @@ int main() {
     setup.hostBridge = &host->bridge;
     setup.frameSize = fitCanvas();
     setup.viewFactory = [](const std::string& title) {
-        return std::make_unique<engine::GLView>(title, fitCanvas());
+        return std::make_unique<engine::GLView>(title, fitCanvas(),
+                                                engine::FramePlacement::Letterbox, kDesignSize);
     };
     setup.renderer = makeRenderer;
     belvia_app_init(nullptr);

@@ -1,60 +1,18 @@
-// The page around the game: loading progress, the host methods the game calls, the parental gate
-// in front of every link out, sharing the screenshot, the history-back key and the end screen.
+// The page around the game: the loading screen, the host methods the game calls, the grown-ups'
+// gate in front of every way out, sharing the screenshot, the history-back key, the end screen
+// and the service worker that keeps the game playable offline.
 (function() {
 'use strict';
 
 // Page settings: a deployment may set window.BELVIA_SETTINGS before this script.
-//   moreAppsUrl:  where "more apps" leads (behind the parental gate); nothing when unset.
+//   moreAppsUrl:  where "more apps" leads (behind the gate); without it the button does nothing.
 //   interstitial: a kid-safe provider function(done) showing one interstitial; none by default.
 var settings = window.BELVIA_SETTINGS || {};
 
 var canvas = document.getElementById('canvas');
 var loading = document.getElementById('loading');
 var progress = document.getElementById('progress');
-
-// --- parental gate: press and hold the ring for three seconds --------------------------------
-var gate = document.getElementById('gate');
-var gateFill = document.getElementById('gate-fill');
-var HOLD_MS = 3000, RING = 314.16;
-var gateAction = null, holdStart = 0, holdTimer = 0;
-
-function drawHold() {
-    var f = holdStart ? Math.min(1, (performance.now() - holdStart) / HOLD_MS) : 0;
-    gateFill.style.strokeDashoffset = String(RING * (1 - f));
-    if (f >= 1) {
-        var act = gateAction;
-        closeGate();
-        if (act) act();
-        return;
-    }
-    if (holdStart) holdTimer = requestAnimationFrame(drawHold);
-}
-function startHold(e) {
-    e.preventDefault();
-    holdStart = performance.now();
-    drawHold();
-}
-function stopHold() {
-    holdStart = 0;
-    cancelAnimationFrame(holdTimer);
-    gateFill.style.strokeDashoffset = String(RING);
-}
-function openGate(action) {
-    gateAction = action;
-    stopHold();
-    gate.classList.remove('hidden');
-}
-function closeGate() {
-    gateAction = null;
-    stopHold();
-    gate.classList.add('hidden');
-}
-var ring = document.getElementById('gate-ring');
-ring.addEventListener('pointerdown', startHold);
-['pointerup', 'pointerleave', 'pointercancel'].forEach(function(t) {
-    ring.addEventListener(t, stopHold);
-});
-document.getElementById('gate-close').addEventListener('click', closeGate);
+var ended = document.getElementById('ended');
 
 // --- host methods ----------------------------------------------------------------------------
 var launchedAt = performance.now();
@@ -98,8 +56,9 @@ var methods = {
             console.log('belvia host: more apps asked, no page set');
             return;
         }
-        openGate(function() {
+        BelviaGate.open(function() {
             window.open(settings.moreAppsUrl, '_blank', 'noopener');
+            console.log('belvia host: more apps opened');
         });
     },
     shareImage: function() {
@@ -111,14 +70,17 @@ var methods = {
             console.error('belvia host: no screenshot to share');
             return;
         }
-        if (navigator.canShare && navigator.share && navigator.canShare({files: [file]})) {
-            navigator.share({files: [file]}).catch(function() {
+        BelviaGate.open(function() {
+            if (navigator.canShare && navigator.share && navigator.canShare({files: [file]})) {
+                navigator.share({files: [file]}).catch(function(e) {
+                    // Cancelling the share sheet is the grown-up's choice, not a failure.
+                    if (e && e.name !== 'AbortError') download(file);
+                });
+            } else {
                 download(file);
-            });
-        } else {
-            download(file);
-        }
-        console.log('belvia host: shared ' + file.name);
+            }
+            console.log('belvia host: shared ' + file.name);
+        });
     },
     showAd: function() {},
     hideAd: function() {}
@@ -130,32 +92,58 @@ window.BelviaHost = {
     offer: function(className) {
         this.classes[className] = methods;
     },
+    // The game has ended (the back key on the title): a calm screen with a way to play again.
     ended: function() {
+        BelviaGate.close();
         try {
             history.replaceState(null, '');
         } catch (e) {
         }
-        document.getElementById('ended').classList.remove('hidden');
+        ended.classList.remove('hidden');
     }
 };
 document.getElementById('again').addEventListener('click', function() {
-    location.reload();
+    ended.classList.add('hidden');
+    history.pushState({belvia: true}, '');
+    if (Module._belvia_web_again) {
+        Module._belvia_web_again();
+    } else {
+        location.reload();
+    }
 });
 
 // --- history back = the back key -------------------------------------------------------------
 history.pushState({belvia: true}, '');
 window.addEventListener('popstate', function() {
-    if (!gate.classList.contains('hidden')) {
-        closeGate();
+    if (BelviaGate.isOpen()) {
+        BelviaGate.close();
         history.pushState({belvia: true}, '');
         return;
     }
     if (Module.calledRun && Module._belvia_web_back) Module._belvia_web_back();
-    if (document.getElementById('ended').classList.contains('hidden'))
-        history.pushState({belvia: true}, '');
+    if (ended.classList.contains('hidden')) history.pushState({belvia: true}, '');
 });
 
+// --- offline: the service worker keeps every file of this version ---------------------------
+function registerWorker() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('belvia_sw.js')
+        .then(
+            function() {
+                console.log('belvia: offline copy registered');
+            },
+            function(e) {
+                console.warn('belvia: no offline copy (' + e.message + ')');
+            });
+}
+// Only once everything has downloaded, so the worker's copy costs no second download.
+BelviaPacks.onComplete = registerWorker;
+
 // --- the module ------------------------------------------------------------------------------
+var progressTimer = setInterval(function() {
+    progress.style.width = (100 * BelviaPacks.firstProgress()) + '%';
+}, 100);
+
 window.Module = {
     canvas: canvas,
     print: function(t) {
@@ -164,16 +152,17 @@ window.Module = {
     printErr: function(t) {
         console.warn(t);
     },
-    setStatus: function(text) {
-        var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
-        if (m) progress.style.width = (100 * Number(m[1]) / Number(m[2])) + '%';
-    },
-    onRuntimeInitialized: function() {
-        progress.style.width = '100%';
-    },
+    preRun: [function() {
+        Module.addRunDependency('title pack');
+        BelviaPacks.attach(Module.FS, function() {
+            Module.removeRunDependency('title pack');
+        });
+    }],
     belviaFirstFrame: function() {
+        clearInterval(progressTimer);
         loading.classList.add('hidden');
-        console.log('belvia: first frame');
+        console.log('belvia: first frame at ' + Math.round(performance.now()) + ' ms');
+        BelviaPacks.startBackground();
     }
 };
 })();

@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Builds the web game's site folder around the compiled belvia.js and belvia.wasm.
+
+The pictures are palette-quantised (pngquant, a quality floor keeps the loss invisible) and the
+assets are grouped into download packs by asset_packs.txt; the page learns the packs from a table
+written into index.html, so the title's pack can be fetched before any script has run. The service
+worker gets the list of every file and a version that changes whenever one of them does.
+
+Usage: make_site.py --assets DIR --packs FILE --page DIR --icons DIR --site DIR --cache DIR
+"""
+import argparse
+import concurrent.futures
+import fnmatch
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+PAGE_FILES = ["belvia.css", "belvia_page.js", "belvia_gate.js", "belvia_loader.js"]
+ENGINE_FILES = ["belvia.js", "belvia.wasm"]
+# Kept below where the palette would show (banding in the sky gradients starts near 70).
+QUALITY = "80-95"
+
+
+class BuildError(Exception):
+    pass
+
+
+def read_rules(path):
+    """Returns (packs, screens): packs as [(name, [patterns])] in file order, screens as
+    {screen: [pack names]}."""
+    packs, screens = [], {}
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.strip()
+            if not line or line.startswith("#"):
+                continue
+            where = "%s:%d" % (path, number)
+            word, _, rest = line.partition(" ")
+            if word == "pack" and rest.strip():
+                packs.append((rest.strip(), []))
+            elif word == "screen":
+                parts = rest.split()
+                if len(parts) < 2:
+                    raise BuildError("%s: 'screen' needs a name and at least one pack" % where)
+                screens[parts[0]] = parts[1:]
+            elif packs:
+                packs[-1][1].append(line)
+            else:
+                raise BuildError("%s: pattern '%s' comes before any 'pack' line" % (where, line))
+    names = [name for name, _ in packs]
+    if not packs:
+        raise BuildError("%s: no packs" % path)
+    for screen, needed in screens.items():
+        for pack in needed:
+            if pack not in names:
+                raise BuildError("%s: screen %s needs unknown pack '%s'" % (path, screen, pack))
+    return packs, screens
+
+
+def assign(files, packs):
+    """Maps each pack name to the files it holds; unmatched files go to 'rest'."""
+    members = {name: [] for name, _ in packs}
+    rest = []
+    for f in files:
+        for name, patterns in packs:
+            if any(fnmatch.fnmatchcase(f, p) for p in patterns):
+                members[name].append(f)
+                break
+        else:
+            rest.append(f)
+    return members, rest
+
+
+def quantised(source, cache):
+    """The bytes to ship for a picture: pngquant's output when it is smaller, else the original.
+    Results are kept in `cache` by the source's content hash, so rebuilds redo only changes."""
+    with open(source, "rb") as f:
+        data = f.read()
+    key = hashlib.sha256(data).hexdigest()[:32]
+    cached = os.path.join(cache, key + ".png")
+    if not os.path.exists(cached):
+        work = cached + ".tmp.png"
+        result = subprocess.run(
+            ["pngquant", "--quality", QUALITY, "--speed", "1", "--strip", "--force",
+             "--output", work, "--", source],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        # 98/99: the result would be larger or below the quality floor; ship the original.
+        if result.returncode in (98, 99) or not os.path.exists(work):
+            shutil.copyfile(source, work)
+        elif result.returncode != 0:
+            raise BuildError("pngquant failed on %s: %s" % (source, result.stderr.decode().strip()))
+        os.replace(work, cached)
+    with open(cached, "rb") as f:
+        small = f.read()
+    return small if len(small) < len(data) else data
+
+
+def shipped_bytes(assets, files, cache):
+    """{file: bytes as shipped}, pictures quantised in parallel."""
+    def one(name):
+        path = os.path.join(assets, name)
+        if name.lower().endswith(".png"):
+            return name, quantised(path, cache)
+        with open(path, "rb") as f:
+            return name, f.read()
+
+    workers = min(8, os.cpu_count() or 1)
+    with concurrent.futures.ThreadPoolExecutor(workers) as pool:
+        return dict(pool.map(one, files))
+
+
+def short_hash(data):
+    return hashlib.sha256(data).hexdigest()[:12]
+
+
+def write_packs(site, members, order, payload):
+    """Writes packs/NAME.HASH.pack (the files back to back) and returns the page's pack table."""
+    folder = os.path.join(site, "packs")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    table = []
+    for name in order:
+        files = sorted(members.get(name, []))
+        if not files:
+            continue
+        blob, entries = bytearray(), []
+        for f in files:
+            entries.append([f, len(blob), len(payload[f])])
+            blob += payload[f]
+        url = "packs/%s.%s.pack" % (name, short_hash(bytes(blob)))
+        with open(os.path.join(site, url), "wb") as out:
+            out.write(blob)
+        table.append({"name": name, "url": url, "bytes": len(blob), "files": entries})
+    return table
+
+
+def fill(template_path, out_path, values):
+    with open(template_path, encoding="utf-8") as f:
+        text = f.read()
+    for key, value in values.items():
+        marker = "@" + key + "@"
+        if marker not in text:
+            raise BuildError("%s has no %s" % (template_path, marker))
+        text = text.replace(marker, value)
+    with open(out_path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def build(args):
+    if shutil.which("pngquant") is None:
+        raise BuildError("pngquant is needed to make the pictures small (scripts/deps.sh web "
+                         "installs it)")
+    for f in ENGINE_FILES:
+        if not os.path.exists(os.path.join(args.site, f)):
+            raise BuildError("%s is missing from %s: link the game first" % (f, args.site))
+    packs, screens = read_rules(args.packs)
+    files = sorted(f for f in os.listdir(args.assets)
+                   if os.path.isfile(os.path.join(args.assets, f)))
+    if not files:
+        raise BuildError("no assets in %s" % args.assets)
+    members, rest = assign(files, packs)
+    order = [name for name, _ in packs]
+    if rest:
+        print("make_site: %d asset(s) match no pack in %s and go to 'rest': %s"
+              % (len(rest), args.packs, ", ".join(rest)), file=sys.stderr)
+        members["rest"] = rest
+        order.append("rest")
+        for needed in screens.values():
+            needed.append("rest")
+
+    os.makedirs(args.cache, exist_ok=True)
+    payload = shipped_bytes(args.assets, files, args.cache)
+    table = write_packs(args.site, members, order, payload)
+    screens = {s: [p for p in needed if members.get(p)] for s, needed in screens.items()}
+
+    for f in PAGE_FILES:
+        shutil.copyfile(os.path.join(args.page, f), os.path.join(args.site, f))
+    icon_dir = os.path.join(args.site, "icons")
+    shutil.rmtree(icon_dir, ignore_errors=True)
+    shutil.copytree(args.icons, icon_dir)
+    icons = sorted(os.listdir(icon_dir))
+    shutil.copyfile(os.path.join(args.page, "manifest.webmanifest"),
+                    os.path.join(args.site, "manifest.webmanifest"))
+
+    packs_json = json.dumps({"packs": table, "screens": screens}, separators=(",", ":"))
+    fill(os.path.join(args.page, "index.html"), os.path.join(args.site, "index.html"),
+         {"PACKS": packs_json, "FIRST_PACK": table[0]["url"]})
+
+    # Everything the game needs offline, and a version that follows their contents.
+    shell = (["./", "index.html", "manifest.webmanifest"] + PAGE_FILES + ENGINE_FILES
+             + ["icons/" + i for i in icons] + [p["url"] for p in table])
+    digest = hashlib.sha256()
+    for url in shell[1:]:
+        with open(os.path.join(args.site, url), "rb") as f:
+            digest.update(url.encode() + b"\0" + f.read())
+    fill(os.path.join(args.page, "belvia_sw.js"), os.path.join(args.site, "belvia_sw.js"),
+         {"VERSION": digest.hexdigest()[:16], "FILES": json.dumps(shell)})
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    for name in ("assets", "packs", "page", "icons", "site", "cache"):
+        parser.add_argument("--" + name, required=True)
+    args = parser.parse_args()
+    try:
+        build(args)
+    except (BuildError, OSError) as e:
+        print("make_site: %s" % e, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,13 @@
+// AssetDelivery over the page's pack loader: a screen is ready once every pack it needs has been
+// downloaded and written into the file system.
+#pragma once
+
+#include <string>
+
+#include "engine/host/asset_delivery.h"
+
+class WebAssetDelivery : public engine::AssetDelivery {
+  public:
+    bool screenReady(const std::string& screen) override;
+    float screenProgress(const std::string& screen) override;
+};

@@ -1,0 +1,254 @@
+// What every browser scenario uses: headless Chromium, a game page with its console, design-unit
+// taps, drags and holds through the letterbox rule, screenshots and a check list.
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {chromium} from 'playwright-core';
+
+export const DESIGN = {
+    width: 768,
+    height: 1024
+};
+
+// The emulated screens, in CSS pixels.
+export const PHONE = {
+    name: 'phone',
+    width: 390,
+    height: 844,
+    ratio: 3,
+    touch: true
+};
+export const PHONE_LANDSCAPE = {
+    name: 'phone landscape',
+    width: 844,
+    height: 390,
+    ratio: 3,
+    touch: true
+};
+export const TABLET = {
+    name: 'tablet',
+    width: 768,
+    height: 1024,
+    ratio: 2,
+    touch: true
+};
+export const DESKTOP = {
+    name: 'desktop',
+    width: 1280,
+    height: 800,
+    ratio: 1,
+    touch: false
+};
+
+function findChromium() {
+    if (process.env.BELVIA_CHROMIUM) return process.env.BELVIA_CHROMIUM;
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+        try {
+            return execFileSync('which', [name]).toString().trim();
+        } catch { /* next */
+        }
+    }
+    throw new Error('no chromium on PATH (set BELVIA_CHROMIUM)');
+}
+
+// Where a design point lands on the screen: the 3:4 design fitted whole and centred.
+export function designToCss(screen, x, y) {
+    const scale = Math.min(screen.width / DESIGN.width, screen.height / DESIGN.height);
+    const left = (screen.width - DESIGN.width * scale) / 2;
+    const top = (screen.height - DESIGN.height * scale) / 2;
+    return {x: left + x * scale, y: top + (DESIGN.height - y) * scale};
+}
+
+export class Checks {
+    constructor() {
+        this.failures = 0;
+    }
+    check(ok, what) {
+        console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+        if (!ok) this.failures++;
+        return ok;
+    }
+}
+
+export async function launchBrowser() {
+    const profile = mkdtempSync(join(tmpdir(), 'belvia-chromium-'));
+    const browser = await chromium.launch({
+        executablePath: findChromium(),
+        headless: true,
+        args: [
+            '--enable-unsafe-swiftshader', '--disable-gpu', '--no-first-run',
+            '--disable-background-networking', '--disable-component-update', '--disable-sync',
+            '--disable-quic', '--autoplay-policy=no-user-gesture-required'
+        ],
+    });
+    return {
+        browser,
+        close: async () => {
+            await browser.close();
+            rmSync(profile, {recursive: true, force: true});
+        }
+    };
+}
+
+// A fresh browser context (no cache, no offline copy) showing `screen`, with the game's console.
+export async function openGame(browser, url, screen, {settings = null, ratio = screen.ratio} = {}) {
+    const context = await browser.newContext({
+        viewport: {width: screen.width, height: screen.height},
+        deviceScaleFactor: ratio,
+        hasTouch: screen.touch,
+        isMobile: screen.touch,
+        acceptDownloads: true,
+    });
+    if (settings) {
+        await context.addInitScript((s) => {
+            window.BELVIA_SETTINGS = s;
+        }, settings);
+    }
+    const page = await context.newPage();
+    const lines = [];
+    const errors = [];
+    page.on('console', (m) => lines.push(m.text()));
+    page.on('pageerror', (e) => errors.push(String(e)));
+    const cdp = await context.newCDPSession(page);
+
+    const game = {
+        context,
+        page,
+        cdp,
+        screen,
+        lines,
+        errors,
+        seen: (text) => lines.some((l) => l.includes(text)),
+        count: (text) => lines.filter((l) => l.includes(text)).length,
+        // Waits for a console line containing `text` after the first `after` lines.
+        async waitFor(text, ms, after = 0) {
+            const end = Date.now() + ms;
+            while (Date.now() < end) {
+                if (lines.slice(after).some((l) => l.includes(text))) return true;
+                await page.waitForTimeout(25);
+            }
+            return false;
+        },
+        async goto(path = '') {
+            await page.goto(url + path);
+        },
+        async tap(x, y) {
+            const p = designToCss(screen, x, y);
+            if (screen.touch) {
+                await page.touchscreen.tap(p.x, p.y);
+            } else {
+                await page.mouse.click(p.x, p.y);
+            }
+        },
+        // A finger (or the mouse) down at the first point, through the others, up at the last;
+        // `stepMs` between moves.
+        async drag(points, stepMs = 16) {
+            const css = points.map(([x, y]) => designToCss(screen, x, y));
+            await pointer(game, 'down', css[0]);
+            for (const p of css.slice(1)) {
+                await pointer(game, 'move', p);
+                if (stepMs) await page.waitForTimeout(stepMs);
+            }
+            await pointer(game, 'up', css[css.length - 1]);
+        },
+        // Presses at a CSS point for `ms` without moving, then lets go.
+        async holdCss(p, ms) {
+            await pointer(game, 'down', p);
+            await page.waitForTimeout(ms);
+            await pointer(game, 'up', p);
+        },
+        shot: () => page.screenshot(),
+    };
+    return game;
+}
+
+async function pointer(game, phase, p) {
+    if (game.screen.touch) {
+        const type = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'}[phase];
+        await game.cdp.send('Input.dispatchTouchEvent', {
+            type,
+            touchPoints: phase === 'up' ? [] : [{x: p.x, y: p.y}],
+        });
+    } else if (phase === 'down') {
+        await game.page.mouse.move(p.x, p.y);
+        await game.page.mouse.down();
+    } else if (phase === 'move') {
+        await game.page.mouse.move(p.x, p.y);
+    } else {
+        await game.page.mouse.up();
+    }
+}
+
+// Frames the page shows per second over `ms`, while `during` runs (if given).
+export async function framesPerSecond(page, ms, during = null) {
+    const counting = page.evaluate(
+        (span) => new Promise((done) => {
+            const times = [];
+            const step = (t) => {
+                times.push(t);
+                if (t - times[0] < span)
+                    requestAnimationFrame(step);
+                else
+                    done((times.length - 1) * 1000 / (t - times[0]));
+            };
+            requestAnimationFrame(step);
+        }),
+        ms);
+    if (during) await during();
+    return counting;
+}
+
+// The bounding box of the play button's green in a screenshot, measured in the page: the union of
+// the large green patches (its arrow may cut the green in parts; the emblem's small gem is left
+// out).
+export async function greenBlob(page, png) {
+    return page.evaluate(async (data) => {
+        const img = new Image();
+        img.src = 'data:image/png;base64,' + data;
+        await img.decode();
+        const c = document.createElement('canvas');
+        c.width = img.width;
+        c.height = img.height;
+        const g = c.getContext('2d');
+        g.drawImage(img, 0, 0);
+        const px = g.getImageData(0, 0, c.width, c.height).data;
+        const w = c.width, h = c.height;
+        // the button's saturated green, outline to gloss; the rainbow's green band is paler
+        const green = new Uint8Array(w * h);
+        for (let i = 0; i < w * h; i++) {
+            const r = px[i * 4], g = px[i * 4 + 1], b = px[i * 4 + 2];
+            green[i] = g > 130 && g - r > 60 && g - b > 50 ? 1 : 0;
+        }
+        const patches = [];
+        const stack = [];
+        for (let start = 0; start < w * h; start++) {
+            if (green[start] !== 1) continue;
+            let n = 0, x0 = w, y0 = h, x1 = -1, y1 = -1;
+            green[start] = 2;
+            stack.push(start);
+            while (stack.length) {
+                const i = stack.pop();
+                const x = i % w, y = (i - x) / w;
+                n++;
+                x0 = Math.min(x0, x);
+                x1 = Math.max(x1, x);
+                y0 = Math.min(y0, y);
+                y1 = Math.max(y1, y);
+                for (const j of [x > 0 ? i - 1 : -1, x < w - 1 ? i + 1 : -1, i - w, i + w]) {
+                    if (j >= 0 && j < w * h && green[j] === 1) {
+                        green[j] = 2;
+                        stack.push(j);
+                    }
+                }
+            }
+            patches.push({n, x0, y0, x1, y1});
+        }
+        const largest = Math.max(0, ...patches.map((p) => p.n));
+        const big = patches.filter((p) => p.n >= largest / 10);
+        if (!big.length) return null;
+        const x0 = Math.min(...big.map((p) => p.x0)), x1 = Math.max(...big.map((p) => p.x1));
+        const y0 = Math.min(...big.map((p) => p.y0)), y1 = Math.max(...big.map((p) => p.y1));
+        return {width: x1 - x0 + 1, height: y1 - y0 + 1};
+    }, png.toString('base64'));
+}

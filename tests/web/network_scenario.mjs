@@ -1,0 +1,100 @@
+// Mobile data: the title's first frame and the way to each activity on a slow link (1.6 Mbit/s,
+// 150 ms round trips), then a reload with no network at all, served by the offline copy.
+import {writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+
+import {openGame} from './browser_kit.mjs';
+
+const SLOW_4G = {
+    offline: false,
+    latency: 150,
+    downloadThroughput: 1.6e6 / 8,
+    uploadThroughput: 0.75e6 / 8
+};
+
+// The time (page clock, ms) a console line "... at N ms" containing `text` reported.
+function reportedAt(game, text) {
+    const line = game.lines.find((l) => l.includes(text) && / at \d+ ms/.test(l));
+    return line ? Number(/ at (\d+) ms/.exec(line)[1]) : null;
+}
+
+async function enter(t, game, frame, screen, shot = null) {
+    await game.tap(...frame);
+    if (shot) {
+        await game.page.waitForTimeout(700);  // past the frame's pulse
+        writeFileSync(shot, await game.shot());
+    }
+    const ok = await game.waitFor(`belvia: scene ${screen}`, 30000);
+    t.check(ok, `on the slow link frame ${frame} leads to ${screen}`);
+    await game.page.waitForTimeout(1000);  // the slide
+    return reportedAt(game, `belvia: scene ${screen}`);
+}
+
+export async function slowLinkAndOffline(t, browser, url, screen, server, shots) {
+    const game = await openGame(browser, url, screen);
+    const {page} = game;
+    await game.cdp.send('Network.enable');
+    await game.cdp.send('Network.emulateNetworkConditions', SLOW_4G);
+    const requests = [];
+    page.on('request', (r) => requests.push(r.url().slice(url.length)));
+
+    await game.goto();
+    t.check(await game.waitFor('belvia: first frame', 30000), 'the title draws on the slow link');
+    const figures = {firstFrame: reportedAt(game, 'belvia: first frame')};
+    t.check(
+        requests.filter((r) => r === 'belvia.wasm').length === 1,
+        'the code is downloaded once (the early fetch is the one the game uses)');
+
+    // A quick player: straight to the chooser, then into each activity and back.
+    await page.waitForTimeout(300);
+    await game.tap(180, 250);
+    t.check(
+        await game.waitFor('belvia: scene LevelScreen', 30000),
+        'on the slow link play leads to the chooser');
+    figures.chooser = reportedAt(game, 'belvia: scene LevelScreen');
+    await page.waitForTimeout(1000);
+    figures.spa = await enter(t, game, [294, 700], 'Spa', shots && join(shots, 'web-waiting.png'));
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(1200);
+    figures.makeup = await enter(t, game, [512, 480], 'MakeUp');
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(1200);
+    figures.dressup = await enter(t, game, [280, 265], 'DressUp');
+    figures.packs = Object.fromEntries(game.lines.filter((l) => /pack \S+ ready at/.test(l))
+                                           .map((l) => /pack (\S+) ready at (\d+)/.exec(l).slice(1))
+                                           .map(([name, ms]) => [name, Number(ms)]));
+
+    // Offline: the network is gone (the browser's and the server's side), the game still plays.
+    t.check(
+        await game.waitFor('belvia: offline copy registered', 60000), 'the offline copy registers');
+    await page.evaluate(
+        () => navigator.serviceWorker.ready.then(
+            (r) => new Promise((done) => {
+                const w = r.active;
+                if (w.state === 'activated')
+                    done();
+                else
+                    w.addEventListener('statechange', () => w.state === 'activated' && done());
+            })));
+    await game.cdp.send('Network.emulateNetworkConditions', {...SLOW_4G, offline: true});
+    await game.context.setOffline(true);
+    server.offline = true;
+    const before = game.lines.length;
+    try {
+        await page.reload();
+        t.check(
+            await game.waitFor('belvia: first frame', 20000, before),
+            'with no network a reload shows the title');
+        await page.waitForTimeout(800);
+        await game.tap(180, 250);
+        await game.waitFor('belvia: scene LevelScreen', 5000, before);
+        await page.waitForTimeout(1200);
+        await game.tap(294, 700);
+        t.check(await game.waitFor('belvia: scene Spa', 8000, before), 'offline, the spa opens');
+    } finally {
+        server.offline = false;
+    }
+    t.check(game.errors.length === 0, `no page errors ${game.errors.join(' | ')}`);
+    await game.context.close();
+    return figures;
+}

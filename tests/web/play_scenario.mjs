@@ -1,0 +1,123 @@
+// Plays the game on each emulated screen: the picture keeps its proportions (the play button is
+// round), taps land where the player aims, the settings panel shares through the grown-ups' gate,
+// the back keys lead back to the title and end the game on a quiet screen, and "again" plays on.
+import {writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+
+import {greenBlob, openGame} from './browser_kit.mjs';
+
+const SETTINGS_TOGGLE = [55, 869];  // the panel's toggle (90 wide, top edge at 914)
+const PANEL_STEP = 95;              // the open panel's buttons are 95 apart
+
+// Types the gate's digits as a grown-up would: the words name the pad's buttons.
+export async function passGate(game) {
+    const words = (await game.page.textContent('#gate-words')).split(/,\s*/);
+    for (const word of words) await game.page.tap(`#gate-keys button[aria-label="${word.trim()}"]`);
+}
+
+async function audioState(page) {
+    return page.evaluate(() => ({
+                             music: !!(BelviaAudio.music && BelviaAudio.music.source),
+                             effects: Object.keys(BelviaAudio.effects).length,
+                         }));
+}
+
+async function roundPlayButton(t, game) {
+    await game.page.waitForTimeout(2500);  // the title's hop is over
+    const title = await game.shot();
+    const blob = await greenBlob(game.page, title);
+    const ratio = blob ? blob.width / blob.height : 0;
+    t.check(
+        blob && Math.abs(ratio - 1) < 0.04,
+        `${game.screen.name}: the play button is round (${
+            blob ? blob.width + ' x ' + blob.height : 'not found'})`);
+    return title;
+}
+
+// Title, chooser, spa on one screen: the shape and the aim.
+export async function playOn(t, browser, url, screen, shots) {
+    const game = await openGame(browser, url, screen);
+    await game.goto();
+    t.check(await game.waitFor('belvia: first frame', 30000), `${screen.name}: the title draws`);
+    const title = await roundPlayButton(t, game);
+    await game.tap(180, 250);
+    t.check(
+        await game.waitFor('belvia: scene LevelScreen', 5000),
+        `${screen.name}: play leads to the chooser`);
+    await game.page.waitForTimeout(1200);
+    await game.tap(294, 700);
+    t.check(await game.waitFor('belvia: scene Spa', 8000), `${screen.name}: frame 1 opens the spa`);
+    await game.page.waitForTimeout(1200);
+    if (shots) {
+        writeFileSync(join(shots, `web-${screen.name.replace(/ /g, '-')}-title.png`), title);
+        writeFileSync(
+            join(shots, `web-${screen.name.replace(/ /g, '-')}-spa.png`), await game.shot());
+    }
+    t.check(game.errors.length === 0, `${screen.name}: no page errors ${game.errors.join(' | ')}`);
+    await game.context.close();
+}
+
+// The whole round on the phone: panel, share behind the gate, back keys, the end and again.
+export async function fullRound(t, browser, url, screen, shots) {
+    const game = await openGame(browser, url, screen);
+    const {page} = game;
+    await game.goto();
+    t.check(await game.waitFor('belvia: first frame', 30000), 'the title draws its first frame');
+    await page.waitForTimeout(1000);
+    await game.tap(180, 250);
+    await game.waitFor('belvia: scene LevelScreen', 5000);
+    await page.waitForTimeout(1200);
+    await game.tap(294, 700);
+    t.check(await game.waitFor('belvia: scene Spa', 8000), 'frame 1 opens the spa');
+    await page.waitForTimeout(1200);
+
+    const [tx, ty] = SETTINGS_TOGGLE;
+    await game.tap(tx, ty);
+    await page.waitForTimeout(900);
+    const panel = await game.shot();
+
+    await game.tap(tx + 2 * PANEL_STEP, ty);  // more apps: no address is set
+    await page.waitForTimeout(600);
+    t.check(
+        game.seen('more apps asked, no page set') && await page.isHidden('#gate'),
+        'without an address "more apps" does nothing');
+
+    const download = page.waitForEvent('download', {timeout: 8000}).catch(() => null);
+    await game.tap(tx + 3 * PANEL_STEP, ty);  // share
+    t.check(
+        await page.waitForSelector('#gate:not(.hidden)', {timeout: 5000})
+            .then(() => true, () => false),
+        'share asks the grown-ups first');
+    t.check(!game.seen('belvia host: shared'), 'nothing leaves the game before the gate is passed');
+    await passGate(game);
+    const file = await download;
+    t.check(
+        file !== null && /\.png$/.test(file.suggestedFilename()),
+        'past the gate the screenshot downloads (no Web Share here)');
+
+    await page.keyboard.press('Escape');  // back key: to the chooser
+    t.check(await game.waitFor('Key with keycode 6 released', 3000), 'Escape is the back key');
+    await page.waitForTimeout(1200);
+    await page.goBack();  // history back is the back key too: to the title
+    await page.waitForTimeout(1200);
+    await page.keyboard.press('Escape');  // the back key on the title ends the game
+    const ended = await page.waitForSelector('#ended:not(.hidden)', {timeout: 5000})
+                      .then(() => true, () => false);
+    t.check(ended, 'history back and the title back key end the game with the calm end screen');
+    const quiet = await audioState(page);
+    t.check(!quiet.music && quiet.effects === 0, 'the end screen is quiet: no music, no effects');
+    if (shots) writeFileSync(join(shots, 'web-ended.png'), await game.shot());
+
+    await page.tap('#again');
+    await page.waitForTimeout(1500);
+    const again = await audioState(page);
+    t.check(again.music, '"again" brings the music back');
+    const before = game.lines.length;
+    await game.tap(180, 250);
+    t.check(
+        await game.waitFor('belvia: scene LevelScreen', 5000, before),
+        '"again" plays on: the title leads to the chooser');
+    if (shots) writeFileSync(join(shots, 'web-panel.png'), panel);
+    t.check(game.errors.length === 0, `no page errors ${game.errors.join(' | ')}`);
+    await game.context.close();
+}
