@@ -18,6 +18,8 @@ import shutil
 import subprocess
 import sys
 
+import web_atlases
+
 PAGE_FILES = ["belvia.css", "belvia_page.js", "belvia_gate.js", "belvia_loader.js"]
 ENGINE_FILES = ["belvia.js", "belvia.wasm"]
 # Kept below where the palette would show (banding in the sky gradients starts near 70).
@@ -29,9 +31,9 @@ class BuildError(Exception):
 
 
 def read_rules(path):
-    """Returns (packs, screens): packs as [(name, [patterns])] in file order, screens as
-    {screen: [pack names]}."""
-    packs, screens = [], {}
+    """Returns (packs, screens, loose): packs as [(name, [patterns])] in file order, screens as
+    {screen: [pack names]}, loose the atlas groups whose pictures ship singly."""
+    packs, screens, loose = [], {}, set()
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.strip()
@@ -41,6 +43,8 @@ def read_rules(path):
             word, _, rest = line.partition(" ")
             if word == "pack" and rest.strip():
                 packs.append((rest.strip(), []))
+            elif word == "loose" and rest.strip():
+                loose.add(rest.strip())
             elif word == "screen":
                 parts = rest.split()
                 if len(parts) < 2:
@@ -57,7 +61,7 @@ def read_rules(path):
         for pack in needed:
             if pack not in names:
                 raise BuildError("%s: screen %s needs unknown pack '%s'" % (path, screen, pack))
-    return packs, screens
+    return packs, screens, loose
 
 
 def assign(files, packs):
@@ -75,27 +79,33 @@ def assign(files, packs):
 
 
 def quantised(source, cache):
-    """The bytes to ship for a picture: pngquant's output when it is smaller, else the original.
-    Results are kept in `cache` by the source's content hash, so rebuilds redo only changes."""
+    """(bytes to ship, whether quantisation kept the quality floor) for a picture: pngquant's
+    output when it keeps the floor and is smaller, else the original. Results are kept in `cache`
+    by the source's content hash, so rebuilds redo only what changed."""
     with open(source, "rb") as f:
         data = f.read()
     key = hashlib.sha256(data).hexdigest()[:32]
     cached = os.path.join(cache, key + ".png")
-    if not os.path.exists(cached):
+    below = os.path.join(cache, key + ".below-floor")
+    if not os.path.exists(cached) and not os.path.exists(below):
         work = cached + ".tmp.png"
         result = subprocess.run(
             ["pngquant", "--quality", QUALITY, "--speed", "1", "--strip", "--force",
              "--output", work, "--", source],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        # 98/99: the result would be larger or below the quality floor; ship the original.
-        if result.returncode in (98, 99) or not os.path.exists(work):
-            shutil.copyfile(source, work)
-        elif result.returncode != 0:
+        if result.returncode == 99:  # the palette would show: keep the original
+            open(below, "w").close()
+        elif result.returncode == 98 or (result.returncode == 0 and os.path.exists(work)):
+            if result.returncode == 98:  # no smaller than the original
+                shutil.copyfile(source, work)
+            os.replace(work, cached)
+        else:
             raise BuildError("pngquant failed on %s: %s" % (source, result.stderr.decode().strip()))
-        os.replace(work, cached)
+    if os.path.exists(below):
+        return data, False
     with open(cached, "rb") as f:
         small = f.read()
-    return small if len(small) < len(data) else data
+    return (small if len(small) < len(data) else data), True
 
 
 def shipped_bytes(assets, files, cache):
@@ -103,13 +113,39 @@ def shipped_bytes(assets, files, cache):
     def one(name):
         path = os.path.join(assets, name)
         if name.lower().endswith(".png"):
-            return name, quantised(path, cache)
+            return name, quantised(path, cache)[0]
         with open(path, "rb") as f:
             return name, f.read()
 
     workers = min(8, os.cpu_count() or 1)
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:
         return dict(pool.map(one, files))
+
+
+def shipped_files(assets, files, loose_groups, cache):
+    """The asset files the site ships and the manifest text to ship (None without atlases): the
+    atlas pages that keep their quality, and singly every picture on no such page."""
+    if web_atlases.MANIFEST not in files:
+        return files, None
+    with open(os.path.join(assets, web_atlases.MANIFEST), encoding="utf-8") as f:
+        text = f.read()
+    pages = web_atlases.read_pages(text)
+
+    def fits(page):
+        return quantised(os.path.join(assets, page), cache)[1]
+
+    workers = min(8, os.cpu_count() or 1)
+    with concurrent.futures.ThreadPoolExecutor(workers) as pool:
+        verdicts = dict(zip([p[1] for p in pages], pool.map(fits, [p[1] for p in pages])))
+    manifest, kept, single = web_atlases.choose(text, loose_groups, verdicts.get)
+    on_pages = {name for _, page, _, names in pages if page in kept for name in names}
+    all_pages = {p[1] for p in pages}
+    shipped = [f for f in files if f not in on_pages and (f not in all_pages or f in kept)]
+    for group, page, _, _ in pages:
+        if page not in kept and group not in loose_groups:
+            print("make_site: atlas page %s loses too much in one palette; its pictures ship "
+                  "singly" % page, file=sys.stderr)
+    return shipped, manifest
 
 
 def short_hash(data):
@@ -156,11 +192,13 @@ def build(args):
     for f in ENGINE_FILES:
         if not os.path.exists(os.path.join(args.site, f)):
             raise BuildError("%s is missing from %s: link the game first" % (f, args.site))
-    packs, screens = read_rules(args.packs)
+    packs, screens, loose = read_rules(args.packs)
     files = sorted(f for f in os.listdir(args.assets)
                    if os.path.isfile(os.path.join(args.assets, f)))
     if not files:
         raise BuildError("no assets in %s" % args.assets)
+    os.makedirs(args.cache, exist_ok=True)
+    files, manifest = shipped_files(args.assets, files, loose, args.cache)
     members, rest = assign(files, packs)
     order = [name for name, _ in packs]
     if rest:
@@ -171,8 +209,9 @@ def build(args):
         for needed in screens.values():
             needed.append("rest")
 
-    os.makedirs(args.cache, exist_ok=True)
     payload = shipped_bytes(args.assets, files, args.cache)
+    if manifest is not None:
+        payload[web_atlases.MANIFEST] = manifest.encode("utf-8")
     table = write_packs(args.site, members, order, payload)
     screens = {s: [p for p in needed if members.get(p)] for s, needed in screens.items()}
 

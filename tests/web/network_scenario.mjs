@@ -64,6 +64,12 @@ export async function slowLinkAndOffline(t, browser, url, screen, server, shots)
                                            .map((l) => /pack (\S+) ready at (\d+)/.exec(l).slice(1))
                                            .map(([name, ms]) => [name, Number(ms)]));
 
+    const missing =
+        game.lines.filter((l) => /missing picture|atlas page|sound .* is missing/.test(l));
+    t.check(
+        missing.length === 0,
+        `on the slow link no screen came up before its pictures ${missing.join(' | ')}`);
+
     // Offline: the network is gone (the browser's and the server's side), the game still plays.
     t.check(
         await game.waitFor('belvia: offline copy registered', 60000), 'the offline copy registers');
