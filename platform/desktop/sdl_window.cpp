@@ -97,7 +97,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, engine::Siz
         DESKTOP_LOG("Window: the GLES2 renderer cannot start");
         return nullptr;
     }
-    self->updateDrawableSize(nullptr);
+    self->updateDrawableSize();
     return self;
 }
 

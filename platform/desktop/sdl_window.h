@@ -30,7 +30,7 @@ class SdlWindow {
     engine::Size drawableSize() const;
     // After a resize: the drawable's size goes to the renderer and, when given, to the view, whose
     // frame then becomes the renderer's viewport.
-    void updateDrawableSize(engine::GLView* view);
+    void updateDrawableSize(engine::GLView* view = nullptr);
     // The window's size in window coordinates (mouse coordinates).
     engine::Size windowSize() const;
     // Shows the frame just drawn.
