@@ -124,6 +124,17 @@ int ActionManager::countFor(const Node* target) const {
         [](const Impl::Entry* entry) { return !entry->dead && !entry->action->isDone(); }));
 }
 
+std::vector<const Node*> ActionManager::targets() const {
+    std::vector<const Node*> nodes;
+    for (const auto& [target, entries] : impl_->byTarget) {
+        if (std::any_of(entries.begin(), entries.end(), [](const Impl::Entry* entry) {
+                return !entry->dead && !entry->action->isDone();
+            }))
+            nodes.push_back(target);
+    }
+    return nodes;
+}
+
 void ActionManager::update(float dt) {
     Impl& impl = *impl_;
     ++impl.updating;

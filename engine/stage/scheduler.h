@@ -29,6 +29,8 @@ class ActionManager {
     void removeAllFor(Node* target);
     // Actions of the node started and not finished, waiting ones included.
     int countFor(const Node* target) const;
+    // Every node with such an action, each once, in no particular order (whole-stage checks).
+    std::vector<const Node*> targets() const;
     // Advances, in the order they were added, the actions whose node is running and not frozen.
     // Actions added meanwhile wait for the next update.
     void update(float dt);

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "platform/headless/headless_host.h"
+#include "platform/headless/monkey.h"
 #include "platform/headless/picture_renderer.h"
 #include "platform/headless/script.h"
 #include "platform/headless/trace.h"
-#include "platform/headless/tree_dump.h"
 
 namespace headless {
 namespace {
@@ -28,13 +28,17 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: belvia --headless --script FILE [--frame WxH] [--seed N] [--trace FILE]\n"
     "                         [--assets DIR] [--writable DIR]\n"
+    "       belvia --headless --monkey N [--seed S] [--frame WxH] [--fault-script FILE]\n"
+    "                         [--assets DIR] [--writable DIR]\n"
     "Relative paths in the script and the options are from the current folder; the run ends by\n"
     "naming the files it wrote and where.\n";
 
 struct CliOptions {
     std::string script, trace, assets, writable;
+    std::string faultScript = "monkey-fault.txt";
     engine::Size frame{768, 1024};
     std::uint64_t seed = 1;
+    std::uint64_t monkey = 0;  // commands for the monkey; 0: a scripted run
     bool help = false;
 };
 
@@ -71,7 +75,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, CliOptions& optio
             value = name.substr(equals + 1);
             name.erase(equals);
         } else if (name == "--script" || name == "--frame" || name == "--seed" ||
-                   name == "--trace" || name == "--assets" || name == "--writable") {
+                   name == "--trace" || name == "--assets" || name == "--writable" ||
+                   name == "--monkey" || name == "--fault-script") {
             if (i + 1 >= argc) return name + " needs a value";
             value = argv[++i];
         }
@@ -83,7 +88,13 @@ std::optional<std::string> parseOptions(int argc, char** argv, CliOptions& optio
             options.assets = value;
         else if (name == "--writable")
             options.writable = value;
-        else if (name == "--frame") {
+        else if (name == "--fault-script")
+            options.faultScript = value;
+        else if (name == "--monkey") {
+            if (!parseSeed(value, options.monkey) || options.monkey == 0)
+                return "--monkey wants a whole number of commands of 1 or more, not '" + value +
+                       "'";
+        } else if (name == "--frame") {
             if (!parseFrame(value, options.frame))
                 return "--frame wants WIDTHxHEIGHT in pixels (e.g. 640x960), not '" + value + "'";
         } else if (name == "--seed") {
@@ -94,7 +105,12 @@ std::optional<std::string> parseOptions(int argc, char** argv, CliOptions& optio
         }
         if (value.empty()) return name + " needs a value";
     }
-    if (!options.help && options.script.empty()) return std::string("--script FILE is required");
+    if (options.monkey > 0 && !options.script.empty())
+        return std::string("--monkey plays on its own: no --script with it");
+    if (options.monkey > 0 && !options.trace.empty())
+        return std::string("--monkey keeps no trace: it writes the script of a fault instead");
+    if (!options.help && options.monkey == 0 && options.script.empty())
+        return std::string("--script FILE (or --monkey N) is required");
     return std::nullopt;
 }
 
@@ -137,23 +153,46 @@ std::optional<std::string> checkOutputs(const CliOptions& options, const Script&
     return std::nullopt;
 }
 
+// The monkey's run and its summary; 0 when no rule was broken, 1 when one was.
+int monkeyRun(const CliOptions& options) {
+    MonkeyOptions monkey;
+    monkey.commands = options.monkey;
+    monkey.seed = options.seed;
+    monkey.frame = options.frame;
+    monkey.assetRoot = options.assets;
+    monkey.writablePath = options.writable;
+    monkey.faultScript = options.faultScript;
+    const MonkeyReport report = runMonkey(monkey);
+    std::string screens;
+    for (const std::string& screen : report.screensReached) screens += " " + screen;
+    std::printf(
+        "monkey: %llu commands (%llu touch events, %llu inputs of which %llu during slides), "
+        "%llu launches, %llu scene changes, %.0f s of game time; screens reached:%s\n",
+        static_cast<unsigned long long>(report.commands),
+        static_cast<unsigned long long>(report.touches),
+        static_cast<unsigned long long>(report.inputs),
+        static_cast<unsigned long long>(report.inputsDuringSlides),
+        static_cast<unsigned long long>(report.launches),
+        static_cast<unsigned long long>(report.sceneChanges), report.gameSeconds, screens.c_str());
+    if (report.ok()) return 0;
+    std::fprintf(stderr,
+                 "monkey: fault at command %llu (monkey seed %llu, game seed %llu, frame %dx%d): "
+                 "%s\nmonkey: replay with: belvia --headless --script %s --seed %llu --frame "
+                 "%dx%d\n",
+                 static_cast<unsigned long long>(report.faultCommand),
+                 static_cast<unsigned long long>(options.seed),
+                 static_cast<unsigned long long>(report.faultSeed),
+                 static_cast<int>(options.frame.width), static_cast<int>(options.frame.height),
+                 report.fault.c_str(), options.faultScript.c_str(),
+                 static_cast<unsigned long long>(report.faultSeed),
+                 static_cast<int>(options.frame.width), static_cast<int>(options.frame.height));
+    return 1;
+}
+
 bool hasShot(const Script& script) {
     for (const auto& command : script.commands)
         if (command.op == ScriptCommand::Op::Shot) return true;
     return false;
-}
-
-// Writes the running scene's tree; returns what went wrong, or nothing.
-std::optional<std::string> writeDump(HeadlessHost& host, const std::string& path) {
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) return "cannot write the dump " + path + ": " + std::strerror(errno);
-    if (engine::Scene* scene = host.scene())
-        out << dumpTree(*scene);
-    else
-        out << "null\n";
-    out.close();
-    if (!out) return "writing the dump " + path + " failed";
-    return std::nullopt;
 }
 
 // One line per folder the run wrote files into, so that a run started from anywhere says where
@@ -191,68 +230,6 @@ void reportWrittenFiles(const Script& script, const CliOptions& options) {
 }
 
 }  // namespace
-
-int playScript(const Script& script, HeadlessHost& host, const std::string& noPictures,
-               const std::string& scriptName) {
-    const std::string& file = scriptName;
-    using Op = ScriptCommand::Op;
-    int status = 0;
-    for (const auto& command : script.commands) {
-        if (host.ended()) {
-            std::fprintf(stderr,
-                         "%s: line %d: the game has ended; the rest of the script is not run\n",
-                         file.c_str(), command.line);
-            break;
-        }
-        const auto& n = command.numbers;
-        switch (command.op) {
-            case Op::Wait:
-                host.advance(command.seconds);
-                break;
-            case Op::Tap:
-                host.tap(n[0], n[1]);
-                break;
-            case Op::Down:
-                host.touchDown(n[0], n[1]);
-                break;
-            case Op::Move:
-                host.touchMove(n[0], n[1]);
-                break;
-            case Op::Up:
-                host.touchUp(n[0], n[1]);
-                break;
-            case Op::Drag:
-                host.drag(n[0], n[1], n[2], n[3], command.count);
-                break;
-            case Op::Key:
-                host.keyRelease(command.count);
-                break;
-            case Op::Background:
-                host.background();
-                break;
-            case Op::Foreground:
-                host.foreground();
-                break;
-            case Op::Shot: {
-                std::string why = noPictures;
-                if (why.empty() && host.capture(command.path, &why)) break;
-                std::fprintf(stderr, "%s: line %d: shot %s failed: %s\n", file.c_str(),
-                             command.line, command.path.c_str(), why.c_str());
-                status = 1;
-                break;
-            }
-            case Op::Dump:
-                if (auto wrong = writeDump(host, command.path)) {
-                    std::fprintf(stderr, "%s: line %d: %s\n", file.c_str(), command.line,
-                                 wrong->c_str());
-                    status = 1;
-                }
-                break;
-        }
-    }
-    return status;
-}
-
 }  // namespace headless
 
 int runHeadless(int argc, char** argv) {
@@ -265,6 +242,18 @@ int runHeadless(int argc, char** argv) {
     if (options.help) {
         std::fputs(kUsage, stdout);
         return 0;
+    }
+    if (options.monkey > 0) {
+        if (auto wrong = checkFolders(options)) {
+            std::fprintf(stderr, "belvia --headless: %s\n", wrong->c_str());
+            return kUsageError;
+        }
+        // Said first, so that even a crash leaves the way to replay it.
+        std::fprintf(stderr, "monkey: seed %llu, frame %dx%d; this launch's commands go to %s\n",
+                     static_cast<unsigned long long>(options.seed),
+                     static_cast<int>(options.frame.width), static_cast<int>(options.frame.height),
+                     options.faultScript.c_str());
+        return monkeyRun(options);
     }
 
     std::ifstream in(options.script);

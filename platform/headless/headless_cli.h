@@ -19,19 +19,8 @@
 // ...`).
 #pragma once
 
-#include <string>
-
-namespace headless {
-struct Script;
-class HeadlessHost;
-
-// Plays a checked script's commands against a booted host (what runHeadless does after start-up;
-// benchmarks replay the project's scripts with it). `noPictures`, when not empty, is why shots
-// fail; `scriptName` starts each message. Returns 0, or 1 when a picture or a dump could not be
-// written (said on stderr).
-int playScript(const Script& script, HeadlessHost& host, const std::string& noPictures,
-               const std::string& scriptName = "script");
-}  // namespace headless
+// playScript() lives in script_player.h (benchmarks replay the project's scripts with it).
+#include "platform/headless/script_player.h"
 
 // argv may include "--headless" itself; it is skipped.
 int runHeadless(int argc, char** argv);

@@ -215,6 +215,7 @@ void HeadlessHost::frames(int count) {
 void HeadlessHost::touches(int phase, float x, float y, int finger) {
     const engine::Touches list{engine::Touch{finger, engine::Vec2(x, y)}};
     auto& dispatcher = director_->eventDispatcher();
+    if (inputObserver_) inputObserver_(false);
     switch (phase) {
         case 0:
             dispatcher.touchesBegan(list);
@@ -226,6 +227,7 @@ void HeadlessHost::touches(int phase, float x, float y, int finger) {
             dispatcher.touchesEnded(list);
             break;
     }
+    if (inputObserver_) inputObserver_(true);
 }
 
 void HeadlessHost::touchDown(float x, float y, int finger) { touches(0, x, y, finger); }
@@ -256,7 +258,11 @@ void HeadlessHost::drag(float x1, float y1, float x2, float y2, int moves) {
     touchUp(x2, y2);
 }
 
-void HeadlessHost::keyRelease(int keyCode) { director_->eventDispatcher().keyReleased(keyCode); }
+void HeadlessHost::keyRelease(int keyCode) {
+    if (inputObserver_) inputObserver_(false);
+    director_->eventDispatcher().keyReleased(keyCode);
+    if (inputObserver_) inputObserver_(true);
+}
 
 void HeadlessHost::background() {
     if (app_) app_->applicationDidEnterBackground();

@@ -114,6 +114,13 @@ class HeadlessHost {
     void setFrameListener(std::function<void(bool drawn)> listener) {
         frameListener_ = std::move(listener);
     }
+    // Runs right before (`after` false) and right after (true) the dispatcher gets each touch or
+    // key the host injects: checks of what one input did on its own.
+    void setInputObserver(std::function<void(bool after)> observer) {
+        inputObserver_ = std::move(observer);
+    }
+    // Events recorded since the host was made; neither clearEvents nor the limit lowers it.
+    std::uint64_t eventsRecorded() const { return droppedEvents_ + events_.size(); }
     // Runs for each event as it is recorded (traces written while the game runs).
     void setEventListener(std::function<void(const HostEvent&)> listener) {
         listener_ = std::move(listener);
@@ -207,6 +214,7 @@ class HeadlessHost {
     engine::LogSink previousSink_;
     std::function<void(const HostEvent&)> listener_;
     std::function<void(bool)> frameListener_;
+    std::function<void(bool)> inputObserver_;
 };
 
 // The asset folder this build's assets are generated into.

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -85,7 +86,7 @@ std::string parseArguments(const Spec& spec, const std::vector<std::string>& arg
             if (args.size() != 1) return "wait needs one time in seconds (wait S)";
             double seconds = 0;
             if (!toNumber(args[0], seconds)) return quoted(args[0]) + " is not a number of seconds";
-            if (seconds < 0) return "wait cannot go back in time (" + args[0] + " s)";
+            if (seconds < 0) return "wait cannot go back in time (" + quoted(args[0]) + " s)";
             if (seconds > kLongestWait)
                 return "wait of " + quoted(args[0]) + " s is more than an hour (3600 s)";
             command.seconds = seconds;
@@ -132,7 +133,8 @@ std::string parseArguments(const Spec& spec, const std::vector<std::string>& arg
         long moves = 0;
         if (!toInteger(args.back(), moves) || moves < 1)
             return "drag needs a whole number of moves of 1 or more, got " + quoted(args.back());
-        if (moves > kMostMoves) return "drag of " + args.back() + " moves is more than 100000";
+        if (moves > kMostMoves)
+            return "drag of " + quoted(args.back()) + " moves is more than 100000";
         command.count = static_cast<int>(moves);
     }
     return {};
@@ -197,6 +199,35 @@ Script parseScript(std::istream& in) {
     }
     if (in.bad()) script.error = "line " + std::to_string(lineNumber + 1) + ": cannot be read";
     return script;
+}
+
+std::string scriptLine(const ScriptCommand& command) {
+    std::string line;
+    for (const Spec& spec : kCommands)
+        if (spec.op == command.op) line = spec.name;
+    char number[40];
+    auto add = [&](const char* format, auto value) {
+        std::snprintf(number, sizeof number, format, value);
+        line += ' ';
+        line += number;
+    };
+    switch (command.op) {
+        case Op::Wait:
+            add("%.17g", command.seconds);
+            break;
+        case Op::Key:
+            add("%d", command.count);
+            break;
+        case Op::Shot:
+        case Op::Dump:
+            line += ' ' + command.path;
+            break;
+        default:
+            for (float value : command.numbers) add("%.9g", static_cast<double>(value));
+            if (command.op == Op::Drag) add("%d", command.count);
+            break;
+    }
+    return line;
 }
 
 }  // namespace headless

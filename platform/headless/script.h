@@ -28,4 +28,8 @@ struct Script {
 // or tabs; a file name is the rest of the line.
 Script parseScript(std::istream& in);
 
+// The command as one script line (no newline) that parseScript reads back as the same command:
+// numbers are written with every digit they need.
+std::string scriptLine(const ScriptCommand& command);
+
 }  // namespace headless

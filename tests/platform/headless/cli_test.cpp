@@ -121,7 +121,10 @@ TEST_F(HeadlessCli, BadLineStopsBeforeAnythingRuns) {
 TEST_F(HeadlessCli, BadCommandLinesExitWithUsage) {
     const std::string script = writeScript("wait 0.1\n");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{}, "--script FILE is required"},
+        {{}, "--script FILE (or --monkey N) is required"},
+        {{"--monkey", "0"}, "--monkey wants a whole number of commands of 1 or more"},
+        {{"--monkey", "10", "--script", script}, "--monkey plays on its own"},
+        {{"--monkey", "10", "--trace", path("t.jsonl")}, "--monkey keeps no trace"},
         {{"--script", path("missing.txt")}, "cannot read the script"},
         {{"--script", dir_.string()}, "cannot read the script"},
         {{"--script", script, "--frame", "0x960"}, "--frame wants WIDTHxHEIGHT"},
@@ -173,6 +176,15 @@ TEST_F(HeadlessCli, OutputsThatWouldOverwriteTheScriptAreRefused) {
         EXPECT_NE(r.err.find(path(c.file) + ": " + c.message), std::string::npos) << r.err;
         EXPECT_EQ(read(path(c.file)), c.text) << "the script is untouched";
     }
+}
+
+TEST_F(HeadlessCli, TheMonkeySaysWhatItPlayedAndLeavesNoScriptWhenNothingBroke) {
+    const CliResult r = run({"--monkey", "60", "--seed", "3", "--frame", "640x960",
+                             "--fault-script", path("fault.txt")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("monkey: seed 3, frame 640x960"), std::string::npos) << r.err;
+    EXPECT_NE(read(path("out.txt")).find("monkey: 60 commands"), std::string::npos);
+    EXPECT_FALSE(fs::exists(path("fault.txt")));
 }
 
 TEST_F(HeadlessCli, AnUnwritableDumpIsReportedAndTheRunGoesOn) {

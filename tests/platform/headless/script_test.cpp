@@ -81,12 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"drag 1 2 3 4 0", "drag needs a whole number of moves of 1 or more, got '0'"},
         BadLine{"drag 1 2 3 4 2.5", "drag needs a whole number of moves of 1 or more, got '2.5'"},
         BadLine{"wait", "wait needs one time in seconds (wait S)"},
-        BadLine{"wait -1", "wait cannot go back in time (-1 s)"},
+        BadLine{"wait -1", "wait cannot go back in time ('-1' s)"},
         BadLine{"wait soon", "'soon' is not a number of seconds"},
         BadLine{"wait inf", "'inf' is not a number of seconds"},
         BadLine{"wait 1e12", "wait of '1e12' s is more than an hour (3600 s)"},
         BadLine{"wait 3600.5", "wait of '3600.5' s is more than an hour (3600 s)"},
-        BadLine{"drag 1 2 3 4 100001", "drag of 100001 moves is more than 100000"},
+        BadLine{"drag 1 2 3 4 100001", "drag of '100001' moves is more than 100000"},
         BadLine{"tap 1e30 2", "'1e30' is too far off the screen (at most 100000 either way)"},
         BadLine{"drag 0 0 0 -100001 3",
                 "'-100001' is too far off the screen (at most 100000 either way)"},
@@ -97,6 +97,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"shot title.jpg", "shot writes .png files: 'title.jpg'"},
         BadLine{"dump tree.txt", "dump writes .json files: 'tree.txt'"},
         BadLine{"dump # nothing", "dump needs a file name (dump FILE.json)"}));
+
+TEST(ScriptLine, EveryCommandIsWrittenAsTheLineThatReadsBackToIt) {
+    const Script script = parse(
+        "wait 0.016666667535901070\ntap 0.1 1023.99994\ndown -3 4\nmove 5 6\nup 7 8\n"
+        "drag 1.5 2.25 300.125 -4 90\nkey 6\nbackground\nforeground\nshot a b.png\n"
+        "dump t.json\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    std::string text;
+    for (const auto& command : script.commands) text += headless::scriptLine(command) + "\n";
+    const Script again = parse(text);
+    ASSERT_TRUE(again.ok()) << again.error << "\n" << text;
+    ASSERT_EQ(again.commands.size(), script.commands.size());
+    for (std::size_t i = 0; i < script.commands.size(); ++i) {
+        const auto& a = script.commands[i];
+        const auto& b = again.commands[i];
+        EXPECT_EQ(a.op, b.op) << text;
+        EXPECT_EQ(a.numbers, b.numbers) << text;
+        EXPECT_EQ(a.seconds, b.seconds) << text;
+        EXPECT_EQ(a.count, b.count) << text;
+        EXPECT_EQ(a.path, b.path) << text;
+    }
+}
 
 TEST(ScriptParse, OnlyCommentsAndBlanksIsAnEmptyGoodScript) {
     const Script script = parse("# nothing to do\n\n   \t\n# still nothing");
