@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -47,6 +49,37 @@ PictureDecodeResult failure(std::string error) {
     return result;
 }
 
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+// The file without its empty image-data chunks, or nothing when it has none. They carry no data,
+// but stb copies an empty first one into a buffer it has not made yet (a null pointer). Chunks
+// are walked only as far as their lengths stay inside the file.
+std::optional<std::vector<std::uint8_t>> withoutEmptyDataChunks(
+    std::span<const std::uint8_t> bytes) {
+    std::vector<std::size_t> empty;  // offsets of the empty chunks
+    std::size_t at = kPngSignature.size();
+    while (at + 12 <= bytes.size()) {
+        const std::uint32_t length = bigEndian32(&bytes[at]);
+        if (length == 0 && std::memcmp(&bytes[at + 4], "IDAT", 4) == 0) empty.push_back(at);
+        if (length > bytes.size() - at - 12) break;
+        at += 12 + length;
+    }
+    if (empty.empty()) return std::nullopt;
+    std::vector<std::uint8_t> kept;
+    kept.reserve(bytes.size() - 12 * empty.size());
+    std::size_t from = 0;
+    for (std::size_t chunk : empty) {
+        kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(chunk));
+        from = chunk + 12;
+    }
+    kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end());
+    return kept;
+}
+
 // Sets the allocation budget for one decode and lifts it again afterwards.
 class BudgetScope {
   public:
@@ -63,6 +96,8 @@ PictureDecodeResult decodePicture(std::span<const std::uint8_t> bytes, const std
         std::memcmp(bytes.data(), kPngSignature.data(), kPngSignature.size()) != 0) {
         return failure(name + " is not a PNG picture");
     }
+    const std::optional<std::vector<std::uint8_t>> cleaned = withoutEmptyDataChunks(bytes);
+    if (cleaned) bytes = *cleaned;
     // Larger than any picture of the allowed size can be, even stored uncompressed.
     constexpr std::size_t kMaxSide = kMaxPictureSide;
     constexpr std::size_t kMaxFileBytes = kMaxSide * kMaxSide * 8 + 16 * 1024 * 1024;

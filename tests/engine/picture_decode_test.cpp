@@ -35,6 +35,12 @@ TEST(PictureDecode, APngDecodesToPremultipliedRowsTopFirst) {
                                            result.picture->rgba.end());
     EXPECT_EQ(pixels, (std::vector<std::uint8_t>{200, 100, 50, 255, 100, 50, 25, 128}));
 
+    // Empty data chunks carry nothing: the picture around them decodes.
+    const auto gaps = decodePicture(reproducer("empty_first_data_chunk.png"), "gaps.png");
+    ASSERT_TRUE(gaps.ok()) << gaps.error;
+    EXPECT_EQ(std::vector<std::uint8_t>(gaps.picture->rgba.begin(), gaps.picture->rgba.end()),
+              (std::vector<std::uint8_t>{10, 20, 30, 255, 40, 50, 60, 255}));
+
     // Exactly at the side budget is still a picture.
     const auto wide = decodePicture(reproducer("side_4096.png"), "side_4096.png");
     ASSERT_TRUE(wide.ok()) << wide.error;
