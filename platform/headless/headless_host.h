@@ -119,8 +119,6 @@ class HeadlessHost {
     void setInputObserver(std::function<void(bool after)> observer) {
         inputObserver_ = std::move(observer);
     }
-    // Events recorded since the host was made; neither clearEvents nor the limit lowers it.
-    std::uint64_t eventsRecorded() const { return droppedEvents_ + events_.size(); }
     // Runs for each event as it is recorded (traces written while the game runs).
     void setEventListener(std::function<void(const HostEvent&)> listener) {
         listener_ = std::move(listener);

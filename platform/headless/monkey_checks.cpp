@@ -55,6 +55,13 @@ std::string screenOf(const HeadlessHost& host) {
     return screen ? screen->typeName() : "";
 }
 
+// The line every key release writes, slide or not: the log's, not a screen's answer.
+bool isKeyLine(const HostEvent& event) {
+    const std::string& text = event.log.text;
+    return event.kind == HostEvent::Kind::Log && text.rfind("Key with keycode ", 0) == 0 &&
+           text.size() > 9 && text.compare(text.size() - 9, 9, " released") == 0;
+}
+
 }  // namespace
 
 MonkeyChecks::MonkeyChecks(HeadlessHost& host) : host_(host) {
@@ -73,6 +80,7 @@ void MonkeyChecks::fail(const std::string& what) {
 
 void MonkeyChecks::onEvent(const HostEvent& event) {
     lastEvent_ = traceLine(event);
+    if (!isKeyLine(event)) ++reactions_;
     if (event.kind != HostEvent::Kind::Scene) return;
     ++sceneChanges_;
     const std::string& to = event.scene.screen;
@@ -95,10 +103,10 @@ void MonkeyChecks::onInput(bool after) {
         ++inputs_;
         inputBlocked_ = host_.director().isInTransition();
         if (inputBlocked_) ++inputsDuringSlides_;
-        eventsBefore_ = host_.eventsRecorded();
+        reactionsBefore_ = reactions_;
         return;
     }
-    if (inputBlocked_ && host_.eventsRecorded() != eventsBefore_)
+    if (inputBlocked_ && reactions_ != reactionsBefore_)
         fail("an input during the slide to " + screen_ + " reached the game: " + lastEvent_);
 }
 

@@ -1,6 +1,7 @@
 // The rules the monkey checks while it plays, on the host it plays on:
 //   - one scene change at a time: no change begins while a slide is still running;
-//   - no input during a transition: a touch or key injected then makes the game do nothing;
+//   - no input during a transition: a touch or key injected then makes the game do nothing (a
+//     key release still writes its log line, as on every screen);
 //   - the allowed flow: title -> chooser -> an activity -> chooser -> title, each change sliding
 //     the way the game's navigation says, and the screen shown once a slide ends is the one it
 //     slid to;
@@ -49,7 +50,8 @@ class MonkeyChecks {
     double slideEnds_ = -1;  // game time the last change's slide ends
     std::string lastEvent_;  // the newest event, as a trace line, for messages
     bool inputBlocked_ = false;
-    std::uint64_t eventsBefore_ = 0;
+    std::uint64_t reactions_ = 0;  // events other than key lines, since the checks began
+    std::uint64_t reactionsBefore_ = 0;
     std::set<std::string> reached_;
     int sceneChanges_ = 0;
     std::uint64_t inputs_ = 0, inputsDuringSlides_ = 0;
