@@ -2,10 +2,10 @@
 // the engine thread's CPU time per frame split into the tick, building the draw list and handing
 // it to GL (the offscreen GLES2 renderer, 768 x 1024, Mesa). Medians over many frames.
 //
-//   build/release/bench/belvia_screen_table [--frames N] [--batches] [--no-atlas]
+//   build/release/bench/belvia_screen_table [--frames N] [--batches] [--no-atlas] [--shots DIR]
 //
 // --batches also lists each stop's batches (page, blend, quads); --no-atlas draws every picture
-// from its own file, for comparing.
+// from its own file, for comparing; --shots writes each stop's frame to DIR/<stop>.png.
 #include <time.h>
 
 #include <algorithm>
@@ -58,6 +58,7 @@ void printBatches(const engine::DrawList& list) {
 int main(int argc, char** argv) {
     int frames = 300;
     bool batches = false, atlases = true;
+    std::string shots;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
@@ -65,8 +66,11 @@ int main(int argc, char** argv) {
             batches = true;
         } else if (std::strcmp(argv[i], "--no-atlas") == 0) {
             atlases = false;
+        } else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc) {
+            shots = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--frames N] [--batches] [--no-atlas]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--frames N] [--batches] [--no-atlas] [--shots DIR]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -110,6 +114,14 @@ int main(int argc, char** argv) {
                     gl.lastDrawCalls(), gl.lastTextureBinds(), list.quadCount(), list.culledCount(),
                     tickUs, buildUs, submitUs, tickUs + buildUs + submitUs);
         if (batches) printBatches(list);
+        if (!shots.empty()) {
+            std::string file = stop.name;
+            for (char& c : file)
+                if (c == ' ' || c == '>' || c == '+') c = '_';
+            const std::string path = shots + "/" + file + ".png";
+            if (!renderer->captureLastFrame(path))
+                std::fprintf(stderr, "could not write %s\n", path.c_str());
+        }
     });
     return 0;
 }

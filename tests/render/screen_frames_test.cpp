@@ -11,6 +11,7 @@
 
 #include "bench/screen_walk.h"
 #include "engine/node/texture.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/draw_list.h"
 #include "platform/headless/offscreen_renderer.h"
 
@@ -27,18 +28,20 @@ TEST(ScreenFrames, EveryScreenDrawsInAtMostADozenCalls) {
     if (!atlasesBuilt()) GTEST_SKIP() << "the assets are not built (no atlas manifest)";
     headless::HeadlessHost host;
     std::vector<std::string> seen;
+    std::size_t spaQuads = 0;
     bench::walkScreens(host, [&](const bench::ScreenStop& stop) {
         SCOPED_TRACE(stop.name);
         seen.push_back(stop.name);
+        if (stop.name == "spa") spaQuads = host.recordingRenderer()->lastFrame().quadCount();
         const engine::DrawList& frame = host.recordingRenderer()->lastFrame();
         EXPECT_GE(frame.quadCount(), 3u);
         EXPECT_LE(frame.drawCallCount(), kMostDrawCalls);
         if (stop.name == "spa+shower") {
-            std::size_t particles = 0;
-            for (const engine::DrawBatch& b : frame.batches())
-                if (b.page && b.page->file.find("particles") != std::string::npos)
-                    particles += b.quadCount;
-            EXPECT_GT(particles, 50u) << "the shower is spraying";
+            int particles = 0;
+            for (auto* system : host.findAll<engine::ParticleSystem>())
+                particles += system->particleCount();
+            EXPECT_GT(particles, 50) << "the shower is spraying";
+            EXPECT_GT(frame.quadCount(), spaQuads + 50) << "and its drops are drawn";
         }
     });
     EXPECT_EQ(seen.size(), 12u) << "the walk reached every stop";
