@@ -108,6 +108,19 @@ void note(std::string& clamped, const std::string& key, double was, const std::s
     clamped += key + " " + formatNumber(was) + " " + now;
 }
 
+// A picture named by a description must be one of the game's assets: a plain name below the
+// asset folder, never a path of its own (an absolute one, or one climbing out with "..").
+bool isAssetName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::string where(const PlistEntry& entry) {
     return "line " + std::to_string(entry.value.line) + ": key '" + entry.key + "'";
 }
@@ -156,6 +169,11 @@ bool apply(ParticleDescription& d, const PlistEntry& entry, std::string& error,
     if (entry.key == "textureFileName") {
         if (value.type != PlistValue::Type::String)
             return error = where(entry) + " needs a <string>", false;
+        if (!isAssetName(value.text)) {
+            if (!clamped.empty()) clamped += "; ";
+            clamped += entry.key + " is not an asset name, the soft dot is drawn instead";
+            return true;
+        }
         d.textureFile = value.text;
         return true;
     }

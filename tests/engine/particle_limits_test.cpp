@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/file_utils.h"
+#include "engine/particles/particle_description.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/draw_list.h"
 #include "motion_stage.h"
@@ -45,6 +46,27 @@ TEST_F(HostileDescriptions, AShowerThatNeverLivesAtAnEndlessRateStillEndsEveryTi
     for (const char* part : {"endless_shower.plist", "particleLifespan 0 clamped to 0.05",
                              "emissionRate 1e+30 clamped to 10000"})
         EXPECT_NE(line.find(part), std::string::npos) << line;
+}
+
+// A description names its picture as an asset; a path of its own would read any file on the disk.
+TEST(ParticleTexture, OnlyAnAssetNameIsTakenAsThePicture) {
+    struct Case {
+        const char* name;
+        bool taken;
+    };
+    for (const Case c : {Case{"drop.png", true}, Case{"particles/drop.png", true},
+                         Case{"/etc/hostname", false}, Case{"../../outside.png", false},
+                         Case{"spa/../../outside.png", false}, Case{"a\\b.png", false}}) {
+        const std::string text =
+            std::string("<dict><key>textureFileName</key><string>") + c.name + "</string></dict>";
+        std::string error, clamped;
+        const auto d = parseParticleDescription(text, &error, &clamped);
+        ASSERT_TRUE(d) << error;
+        EXPECT_EQ(d->textureFile, c.taken ? c.name : "") << c.name;
+        EXPECT_EQ(clamped.find("textureFileName is not an asset name") != std::string::npos,
+                  !c.taken)
+            << c.name;
+    }
 }
 
 TEST_F(HostileDescriptions, ABlendFactorOutsideTheGlListBlendsNormally) {
