@@ -64,12 +64,12 @@ void DownloadWait::runWhenReady(const std::string& screen, engine::Node* pressed
     engine::Node* layer = scene->children().front();
     makeBarPictures();
     std::unique_ptr<DownloadWait> wait(new DownloadWait(screen, std::move(go)));
-    // On the pressed frame's lower part, or at the foot of the screen.
+    // Along the pressed frame's foot, or at the foot of the screen.
     engine::Vec2 at{layer->contentSize().width / 2, 120};
     if (pressed && pressed->parent()) {
         const engine::Rect box = pressed->boundingBox();
         at = layer->convertToNodeSpace(pressed->parent()->convertToWorldSpace(
-            {box.midX(), box.minY() + box.size.height * 0.2f}));
+            {box.midX(), box.minY() + box.size.height * 0.14f}));
     }
     wait->setPosition(at);
     auto track = engine::Sprite::create(kTrack);
