@@ -6,7 +6,8 @@ assets are grouped into download packs by asset_packs.txt; the page learns the p
 written into index.html, so the title's pack can be fetched before any script has run. The service
 worker gets the list of every file and a version that changes whenever one of them does.
 
-Usage: make_site.py --assets DIR --packs FILE --page DIR --icons DIR --site DIR --cache DIR
+Usage: make_site.py --assets DIR --names FILE --packs FILE --page DIR --icons DIR --site DIR
+                    --cache DIR
 """
 import argparse
 import concurrent.futures
@@ -148,6 +149,30 @@ def shipped_files(assets, files, loose_groups, cache):
     return shipped, manifest
 
 
+def game_files(assets, names_file):
+    """The built files the game loads: those the names list gives, and the atlas pages with their
+    manifest. Whatever else lies in the folder (a page an older build left) stays home."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(names_file)))
+    import asset_list  # the same reader as the asset check's
+    try:
+        wanted = set(asset_list.load(names_file))
+    except ValueError as e:
+        raise BuildError(str(e))
+    present = {f for f in os.listdir(assets) if os.path.isfile(os.path.join(assets, f))}
+    if web_atlases.MANIFEST in present:
+        with open(os.path.join(assets, web_atlases.MANIFEST), encoding="utf-8") as f:
+            wanted |= {page for _, page, _, _ in web_atlases.read_pages(f.read())}
+        wanted.add(web_atlases.MANIFEST)
+    missing = sorted(wanted - present)
+    if missing:
+        print("make_site: %d asset(s) are not built and will be missing: %s"
+              % (len(missing), ", ".join(missing)), file=sys.stderr)
+    files = sorted(wanted & present)
+    if not files:
+        raise BuildError("no assets in %s" % assets)
+    return files
+
+
 def short_hash(data):
     return hashlib.sha256(data).hexdigest()[:12]
 
@@ -193,10 +218,7 @@ def build(args):
         if not os.path.exists(os.path.join(args.site, f)):
             raise BuildError("%s is missing from %s: link the game first" % (f, args.site))
     packs, screens, loose = read_rules(args.packs)
-    files = sorted(f for f in os.listdir(args.assets)
-                   if os.path.isfile(os.path.join(args.assets, f)))
-    if not files:
-        raise BuildError("no assets in %s" % args.assets)
+    files = game_files(args.assets, args.names)
     os.makedirs(args.cache, exist_ok=True)
     files, manifest = shipped_files(args.assets, files, loose, args.cache)
     members, rest = assign(files, packs)
@@ -241,7 +263,7 @@ def build(args):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    for name in ("assets", "packs", "page", "icons", "site", "cache"):
+    for name in ("assets", "names", "packs", "page", "icons", "site", "cache"):
         parser.add_argument("--" + name, required=True)
     args = parser.parse_args()
     try:
