@@ -8,8 +8,9 @@ left alone. Each picture keeps its name, size and anchor: only its fully transpa
 trimmed (a one-pixel transparent rim stays, so its edges filter as before), and the manifest says
 where the kept part sits in the picture. Every kept part is surrounded by copies of its edge pixels
 (EXTRUDE wide), so linear filtering at a sub-rectangle's edge never samples a neighbour. Pages are
-at most MAX_PAGE on a side (every GLES2 device we ship to takes that), the last page of a group
-shrunk to what it holds. The per-picture PNGs stay where they are and remain the source of truth;
+at most MAX_PAGE on a side (every GLES2 device we ship to takes that), each cut down to the rows
+and columns it holds (GLES2 draws such pages: no mipmaps, edges clamped), so no picture memory is
+spent on empty space. The per-picture PNGs stay where they are and remain the source of truth;
 a picture too large for a page simply stays out of the atlases. Manifest format: engine/node/
 texture.h. Output is the same for the same pictures, so rebuilding changes nothing.
 """
@@ -23,8 +24,13 @@ import asset_list  # noqa: E402
 
 MANIFEST = "atlas.txt"
 MAX_PAGE = 2048
+# Pages are at most this tall: a software GL spends ~20 ms making a 2048 x 2048 texture's storage
+# in one go (a frame's whole budget); half as tall halves that. A full-screen picture with its
+# extrusion still fits.
+MAX_PAGE_HEIGHT = 1040
 EXTRUDE = 2
 PAGE_SIDES = (256, 512, 1024, 2048)
+PAGE_STEP = 16  # a cut-down page's sides are whole multiples of this
 
 
 class Picture:
@@ -69,16 +75,21 @@ def _kept_part(surface):
 
 
 class MaxRects:
-    """Free-rectangle packer (best short side fit)."""
+    """Free-rectangle packer: best short side fit, or lowest bottom edge first (`low`), which keeps
+    a page's pictures near its top so that the page can be cut down."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, low=False):
         self.free = [(0, 0, width, height)]
+        self.low = low
 
     def insert(self, w, h):
         best = None
         for fx, fy, fw, fh in self.free:
             if w <= fw and h <= fh:
-                score = (min(fw - w, fh - h), max(fw - w, fh - h), fy, fx)
+                if self.low:
+                    score = (fy + h, fx, 0, 0)
+                else:
+                    score = (min(fw - w, fh - h), max(fw - w, fh - h), fy, fx)
                 if best is None or score < best[0]:
                     best = (score, fx, fy)
         if best is None:
@@ -111,9 +122,9 @@ def _inside(a, b):
     return a[0] >= b[0] and a[1] >= b[1] and a[0] + a[2] <= b[0] + b[2] and a[1] + a[3] <= b[1] + b[3]
 
 
-def _try_pack(pictures, width, height):
+def _try_pack(pictures, width, height, low=False):
     """Places as many of `pictures` (in order) as fit; returns (placed, left)."""
-    packer = MaxRects(width, height)
+    packer = MaxRects(width, height, low)
     placed, left = [], []
     for p in pictures:
         spot = packer.insert(*p.cell)
@@ -125,24 +136,53 @@ def _try_pack(pictures, width, height):
     return placed, left
 
 
-def pack_group(pictures):
-    """Splits a group's pictures into pages: [(width, height, [Picture])]."""
+def _cut_down(width, height, placed):
+    """The page's size cut down to the cells it holds, rounded up to PAGE_STEP."""
+    def up(n):
+        return -(-n // PAGE_STEP) * PAGE_STEP
+    used_w = max(p.page_x - EXTRUDE + p.cell[0] for p in placed)
+    used_h = max(p.page_y - EXTRUDE + p.cell[1] for p in placed)
+    return min(width, up(used_w)), min(height, up(used_h)), placed
+
+
+def _pack_group_with(pictures, low):
     todo = sorted(pictures, key=lambda p: (-p.cell[1], -p.cell[0], p.name))
     pages = []
     while todo:
         # The smallest page that takes everything left, else a full page and go on.
-        for area, w, h in sorted((w * h, w, h) for w in PAGE_SIDES for h in PAGE_SIDES):
-            placed, left = _try_pack(todo, w, h)
+        for area, w, h in sorted((w * h, w, h) for w in PAGE_SIDES
+                                 for h in PAGE_SIDES + (MAX_PAGE_HEIGHT,) if h <= MAX_PAGE_HEIGHT):
+            placed, left = _try_pack(todo, w, h, low)
             if not left:
                 break
         else:
-            placed, left = _try_pack(todo, MAX_PAGE, MAX_PAGE)
-            w = h = MAX_PAGE
+            w, h = MAX_PAGE, MAX_PAGE_HEIGHT
+            placed, left = _try_pack(todo, w, h, low)
         if not placed:
             raise RuntimeError("nothing fits a page: %s" % todo[0].name)
-        pages.append((w, h, placed))
+        pages.append(_cut_down(w, h, placed))
         todo = left
     return pages
+
+
+def pack_group(pictures):
+    """Splits a group's pictures into pages: [(width, height, [Picture])], whichever way of packing
+    leaves the fewer pages, then the less page area."""
+    def cost(pages):
+        return len(pages), sum(w * h for w, h, _ in pages)
+    tries = []
+    for low in (False, True):
+        pages = _pack_group_with(pictures, low)
+        # the pictures' places are the packing's own: keep a copy for the winner
+        tries.append((cost(pages), low, [(w, h, [(p, p.page_x, p.page_y) for p in placed])
+                                          for w, h, placed in pages]))
+    _, _, best = min(tries, key=lambda t: (t[0], t[1]))
+    result = []
+    for w, h, spots in best:
+        for p, x, y in spots:
+            p.page_x, p.page_y = x, y
+        result.append((w, h, [p for p, _, _ in spots]))
+    return result
 
 
 def _draw_page(width, height, pictures):
@@ -183,7 +223,7 @@ def main():
             except (cairo.Error, OSError) as e:
                 sys.exit("pack_atlases.py: cannot read %s: %s" % (path, e))
             picture = Picture(name, surface)
-            if max(picture.cell) > MAX_PAGE:
+            if picture.cell[0] > MAX_PAGE or picture.cell[1] > MAX_PAGE_HEIGHT:
                 print("pack_atlases.py: %s is too large for a page; it stays on its own" % name)
                 continue
             pictures.append(picture)
