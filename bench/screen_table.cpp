@@ -3,6 +3,7 @@
 // it to GL (the offscreen GLES2 renderer, 768 x 1024, Mesa). Medians over many frames.
 //
 //   build/release/bench/belvia_screen_table [--frames N] [--batches] [--no-atlas] [--shots DIR]
+//   [--assets DIR]
 //
 // --batches also lists each stop's batches (page, blend, quads); --no-atlas draws every picture
 // from its own file, for comparing; --shots writes each stop's frame to DIR/<stop>.png.
@@ -58,7 +59,7 @@ void printBatches(const engine::DrawList& list) {
 int main(int argc, char** argv) {
     int frames = 300;
     bool batches = false, atlases = true;
-    std::string shots;
+    std::string shots, assets;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
@@ -68,9 +69,13 @@ int main(int argc, char** argv) {
             atlases = false;
         } else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc) {
             shots = argv[++i];
+        } else if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
+            assets = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--frames N] [--batches] [--no-atlas] [--shots DIR]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--frames N] [--batches] [--no-atlas] [--shots DIR] [--assets DIR]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no offscreen renderer: %s\n", why.c_str());
         return 1;
     }
-    headless::HeadlessHost host({.renderer = renderer.get()});
+    headless::HeadlessHost host({.assetRoot = assets, .renderer = renderer.get()});
     engine::textureCache().useAtlases(atlases);
     engine::Gles2Renderer& gl = renderer->gles2();
     engine::DrawList list;
