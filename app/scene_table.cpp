@@ -7,6 +7,7 @@
 
 #include "app/download_wait.h"
 #include "dressup/dress_up.h"
+#include "engine/host/asset_delivery.h"
 #include "makeup/make_up.h"
 #include "screens/level_screen.h"
 #include "screens/main_screen.h"
@@ -93,6 +94,31 @@ void followSceneTable(Exit exit) {
                                [route] { changeScene(newScene(route.to), route.transition); });
 }
 
+const std::vector<std::string>& pictureGroups(Screen screen) {
+    static const std::vector<std::string> menus{"menus"}, spa{"menus", "girl", "spa"},
+        makeUp{"menus", "girl", "makeup"}, dressUp{"menus", "dressup"};
+    switch (screen) {
+        case Screen::Title:
+        case Screen::Chooser:
+            return menus;
+        case Screen::Spa:
+            return spa;
+        case Screen::MakeUp:
+            return makeUp;
+        case Screen::DressUp:
+            return dressUp;
+    }
+    return menus;
+}
+
+void getReadyForSceneTable(Exit exit) {
+    const Screen to = sceneRoute(exit).to;
+    // A screen still downloading has nothing to get ready yet; asking moves its download first.
+    if (!engine::screenAssetsReady(screenName(to))) return;
+    if (engine::Director* director = engine::Director::current())
+        director->prepareAhead(pictureGroups(to));
+}
+
 void startOverAtTitle() { changeScene(newScene(Screen::Title), engine::Transition::None); }
 
-void installGameSceneTable() { installSceneTable(followSceneTable); }
+void installGameSceneTable() { installSceneTable({followSceneTable, getReadyForSceneTable}); }

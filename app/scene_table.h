@@ -1,6 +1,9 @@
 // The game's scene table: where each way out of a screen leads and how the new screen slides in.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/stage/director.h"
 #include "shared/navigation.h"
 
@@ -18,6 +21,11 @@ const SceneRoute& sceneRoute(Exit exit);
 // the host is still downloading that screen's assets, the change waits for them and the pressed
 // button or frame shows the download's progress.
 void followSceneTable(Exit exit);
+// Gets the pictures of the row's screen ready while the pressed button's pulse plays: their atlas
+// pages are decoded and uploaded ahead of the slide (where the host decodes ahead and has them).
+void getReadyForSceneTable(Exit exit);
+// The picture groups a screen shows: the atlas groups of tools/assets/asset_names.txt.
+const std::vector<std::string>& pictureGroups(Screen screen);
 // The class name a screen's assets are delivered under ("MainScreen", "Spa", ...).
 const char* screenName(Screen screen);
 // A new title screen at once, without a slide: the game starting over after it ended (the web

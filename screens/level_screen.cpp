@@ -1,6 +1,7 @@
 // The activity chooser: the hub between the title screen and the three activities.
 #include "screens/level_screen.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,21 @@ constexpr int kHomeMenuZ = 50;
 // Where each frame settles; index 0 is not used.
 const engine::Vec2 kFramePlaces[kFrameCount + 1] = {
     {}, {294.147186f, 700.690125f}, {512.788025f, 480.05246f}, {280.170135f, 265.405029f}};
+// The way out a recorded target leaves by: 1 the title, 2 to 4 the three frames' activities.
+std::optional<Exit> exitTo(int nextScreen) {
+    switch (nextScreen) {
+        case 1:
+            return Exit::ChooserHome;
+        case 2:
+            return Exit::ChooserFrame1;
+        case 3:
+            return Exit::ChooserFrame2;
+        case 4:
+            return Exit::ChooserFrame3;
+        default:
+            return std::nullopt;
+    }
+}
 }  // namespace
 
 std::unique_ptr<LevelScreen> LevelScreen::create() {
@@ -73,6 +89,7 @@ void LevelScreen::onTouchesBegan(const engine::Touches& touches) {
         playEffect(kClickSound);
         homeButton->setEnabled(false);
         nextScreen = i + 1;
+        getReadyToLeaveBy(*exitTo(nextScreen));
         scheduleOnce([this](float elapsed) { changeToNextScreen(elapsed); }, 0.4f, kSceneChangeKey);
         return;
     }
@@ -85,27 +102,13 @@ void LevelScreen::onHomePressed(engine::ImageButton* /*sender*/) {
     playEffect(kClickSound);
     homeButton->setEnabled(false);
     nextScreen = 1;
+    getReadyToLeaveBy(Exit::ChooserHome);
     runLeavePulse(homeButton, ScaleFactors::current().sx);
     scheduleOnce([this](float elapsed) { changeToNextScreen(elapsed); }, 0.4f, kSceneChangeKey);
 }
 
 void LevelScreen::changeToNextScreen(float /*elapsed*/) {
-    switch (nextScreen) {
-        case 1:
-            leaveBy(Exit::ChooserHome);
-            break;
-        case 2:
-            leaveBy(Exit::ChooserFrame1);
-            break;
-        case 3:
-            leaveBy(Exit::ChooserFrame2);
-            break;
-        case 4:
-            leaveBy(Exit::ChooserFrame3);
-            break;
-        default:
-            break;
-    }
+    if (const std::optional<Exit> exit = exitTo(nextScreen)) leaveBy(*exit);
 }
 
 void LevelScreen::onKeyReleased(int keyCode) {

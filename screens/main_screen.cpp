@@ -79,6 +79,7 @@ void MainScreen::onPlayPressed(engine::ImageButton* /*sender*/) {
     playEffect(kClickSound);
     playButton->setEnabled(false);
     nextScreen = 1;
+    getReadyToLeaveBy(Exit::TitlePlay);
     runLeavePulse(playButton, ScaleFactors::current().sx);
     scheduleOnce([this](float elapsed) { changeToNextScreen(elapsed); }, 0.4f, kSceneChangeKey);
 }

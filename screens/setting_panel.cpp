@@ -82,6 +82,7 @@ void SettingPanel::onButtonPressed(engine::ImageButton* button) {
         case 2:
             panelMenu->setEnabled(false);
             nextScreen = 1;
+            getReadyToLeaveBy(Exit::PanelHome);
             scheduleOnce([this](float elapsed) { changeToNextScreen(elapsed); }, 0.4f,
                          kSceneChangeKey);
             break;

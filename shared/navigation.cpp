@@ -5,18 +5,22 @@
 #include "shared/conventions.h"
 
 namespace {
-SceneTable installedTable = nullptr;
+SceneTable installedTable;
 }  // namespace
 
 void installSceneTable(SceneTable table) { installedTable = table; }
 
+void getReadyToLeaveBy(Exit exit) {
+    if (installedTable.getReady) installedTable.getReady(exit);
+}
+
 void leaveBy(Exit exit) {
     // The screen is going: its sounds go with it, before the next screen starts its own.
     stopScreenEffects();
-    if (!installedTable) {
+    if (!installedTable.leave) {
         engine::log("Scene change skipped: no scene table is installed (way out %d).",
                     static_cast<int>(exit));
         return;
     }
-    installedTable(exit);
+    installedTable.leave(exit);
 }

@@ -14,10 +14,16 @@ enum class Exit {
     PanelHome,     // an activity's settings panel home button
 };
 
-// What leaving by a way out does: replaces the running scene as the table says.
-using SceneTable = void (*)(Exit exit);
+// What the table does for a way out.
+struct SceneTable {
+    void (*leave)(Exit exit) = nullptr;     // replaces the running scene as the table says
+    void (*getReady)(Exit exit) = nullptr;  // readies what the next screen shows, ahead of it
+};
 
 // Installs the game's scene table (start-up does; so do suites that run one screen on its own).
 void installSceneTable(SceneTable table);
+// A screen has committed to leaving by `exit` (its button's pulse plays before it goes): what the
+// next screen shows is got ready meanwhile. Without a table it does nothing.
+void getReadyToLeaveBy(Exit exit);
 // Leaves the running screen by `exit`. Without a table installed it only logs that it cannot.
 void leaveBy(Exit exit);

@@ -351,6 +351,20 @@ std::optional<AtlasEntry> TextureCache::atlasEntry(const std::string& file) {
     return it->second;
 }
 
+std::vector<std::shared_ptr<TexturePage>> TextureCache::pagesOf(const std::string& group) {
+    Impl& state = impl();
+    std::vector<std::shared_ptr<TexturePage>> found;
+    std::set<std::string> seen;
+    for (const auto& [name, entry] : state.atlasManifest().pictures) {
+        if (entry.group != group || !seen.insert(entry.page).second) continue;
+        if (std::shared_ptr<TexturePage> page = state.atlasPage(entry)) found.push_back(page);
+    }
+    // The manifest's map has no order; the pages of a group go up in their files' order.
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a->file < b->file; });
+    return found;
+}
+
 void TextureCache::useAtlases(bool on) {
     Impl& state = impl();
     if (state.atlases == on) return;

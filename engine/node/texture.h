@@ -105,6 +105,9 @@ class TextureCache {
                                  std::vector<std::uint8_t> rgba);
     // Where the manifest puts a picture (nothing when no atlas holds it or atlases are off).
     std::optional<AtlasEntry> atlasEntry(const std::string& file);
+    // The atlas pages of a screen group, resolved (and, decoding ahead, queued for decoding) as if
+    // a picture on each had been asked for; empty when no atlas has that group.
+    std::vector<std::shared_ptr<TexturePage>> pagesOf(const std::string& group);
     // Atlases on (the default) or off: off, every picture loads from its own PNG. Drops what was
     // resolved from files so far.
     void useAtlases(bool on);

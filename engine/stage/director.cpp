@@ -80,6 +80,9 @@ struct Director::Impl {
     bool holding = false;
     int heldFrames = 0;
     std::vector<const TexturePage*> incomingPages;
+    // Pages got ready ahead of a scene change (prepareAhead), kept alive until it comes.
+    std::vector<std::shared_ptr<TexturePage>> aheadPages;
+    std::vector<const TexturePage*> aheadList;
 
     void endHold() {
         holding = false;
@@ -231,6 +234,8 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, Transition transition,
         }
         impl_->holding = !impl_->incomingPages.empty();
     }
+    impl_->aheadPages.clear();
+    impl_->aheadList.clear();
     if (!impl_->holding) impl_->running->onEnter();
     // A replacement without a slide completes on the next tick, so the code that asked for it
     // (usually a callback of the outgoing screen) can still return safely.
@@ -269,6 +274,8 @@ bool Director::mainLoop(float elapsedSeconds) {
         ++impl_->heldFrames;
         const bool ready = !impl_->renderer || impl_->renderer->preparePages(impl_->incomingPages);
         if (ready || impl_->heldFrames >= kMaxHoldFrames) impl_->endHold();
+    } else if (!impl_->aheadList.empty() && impl_->renderer) {
+        impl_->renderer->preparePages(impl_->aheadList);
     }
 
     bool drawn = false;
@@ -383,6 +390,18 @@ HostBridge& Director::hostBridge() { return impl_->bridge ? *impl_->bridge : imp
 void Director::setAudio(AudioPlayer* audio) { impl_->audio = audio; }
 void Director::setHostBridge(HostBridge* bridge) { impl_->bridge = bridge; }
 bool Director::isHoldingSlide() const { return impl_->holding; }
+
+void Director::prepareAhead(const std::vector<std::string>& groups) {
+    impl_->aheadPages.clear();
+    impl_->aheadList.clear();
+    if (!impl_->renderer || !textureCache().decodingAhead()) return;
+    for (const std::string& group : groups) {
+        for (std::shared_ptr<TexturePage>& page : textureCache().pagesOf(group)) {
+            impl_->aheadList.push_back(page.get());
+            impl_->aheadPages.push_back(std::move(page));
+        }
+    }
+}
 
 void Director::setRenderer(Renderer* renderer) {
     // A new renderer has shown nothing yet.

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/geometry.h"
 #include "engine/stage/gl_view.h"
@@ -79,6 +80,12 @@ class Director {
     // A slide is waiting for the incoming scene's pictures to be ready (only where pictures are
     // decoded ahead): the outgoing scene stays where it is and the incoming one has not entered.
     bool isHoldingSlide() const;
+    // Getting ready for a screen that is about to come (a button's leave pulse is playing): the
+    // atlas pages of these picture groups are decoded and uploaded in the frames before its slide,
+    // within each frame's upload share, so the slide need not wait for them. Only where pages are
+    // decoded ahead and a renderer is set; a later call replaces an earlier one, and the next scene
+    // change lets go of what its scene does not show.
+    void prepareAhead(const std::vector<std::string>& groups);
     // Called after every scene change starts (traces, tests).
     void setSceneObserver(std::function<void(const SceneChange&)> observer);
 

@@ -6,14 +6,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
+#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/node/texture.h"
 #include "engine/render/gles2/frame_capture.h"
+#include "engine/render/renderer.h"
+#include "engine/stage/director.h"
 
 namespace {
 
@@ -154,3 +158,53 @@ TEST_F(AtlasFolder, SwitchedOffOrNoManifestEveryPictureIsItsOwnPage) {
 }
 
 }  // namespace
+
+// A renderer whose pages get onto the GPU only after three preparing steps each.
+class ThreeStepUploads : public engine::RecordingRenderer {
+  public:
+    bool preparePages(const std::vector<const engine::TexturePage*>& pages) override {
+        bool ready = true;
+        for (const engine::TexturePage* page : pages) ready = ++steps_[page] >= 3 && ready;
+        return ready;
+    }
+
+  private:
+    std::map<const engine::TexturePage*, int> steps_;
+};
+
+// Pages got ready while a button's pulse plays (prepareAhead) let the slide begin at once.
+TEST_F(AtlasFolder, PagesReadiedAheadOfASceneChangeLetItsSlideBeginAtOnce) {
+    for (const char* page : {"here.png", "next-0.png", "next-1.png"}) writePng(page, 2, 2);
+    write("atlas.txt",
+          "group here\npage 2 2 here.png\npic 0 0 2 2 0 0 2 2 1 a.png\n"
+          "group next\npage 2 2 next-0.png\npic 0 0 2 2 0 0 2 2 1 b.png\n"
+          "page 2 2 next-1.png\npic 0 0 2 2 0 0 2 2 1 c.png\n");
+    EXPECT_EQ(engine::textureCache().pagesOf("next").size(), 2u);
+    EXPECT_TRUE(engine::textureCache().pagesOf("elsewhere").empty());
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "got ready ahead" : "not got ready");
+        engine::textureCache().clear();
+        engine::Director director;
+        ThreeStepUploads renderer;
+        director.setRenderer(&renderer);
+        engine::textureCache().setDecodeAhead(true);
+        auto first = engine::Scene::create();
+        first->addChild(engine::Sprite::create("a.png"))->setPosition(100, 100);
+        director.runWithScene(std::move(first));
+        if (ahead) director.prepareAhead({"next"});
+        for (int i = 0; i < 24; ++i) director.mainLoop(1 / 60.0f);  // the 0.4 s pulse
+
+        auto second = engine::Scene::create();
+        second->addChild(engine::Sprite::create("b.png"))->setPosition(100, 100);
+        second->addChild(engine::Sprite::create("c.png"))->setPosition(300, 300);
+        director.replaceScene(std::move(second), engine::Transition::SlideInFromBottom, 0.5f);
+        int held = 0;
+        while (director.isHoldingSlide() && held < 100) {
+            director.mainLoop(1 / 60.0f);
+            ++held;
+        }
+        EXPECT_EQ(held, ahead ? 1 : 3);
+        engine::textureCache().setDecodeAhead(false);
+        director.setRenderer(nullptr);
+    }
+}

@@ -79,8 +79,9 @@ TEST_F(ConventionsTest, EveryKeyReleaseIsLoggedThenHandled) {
 
 // Whatever a screen still plays when it is left stops then; the next screen's sounds are its own.
 TEST_F(ConventionsTest, LeavingAScreenStopsTheEffectsItStartedAndOnlyThose) {
-    installSceneTable(
-        [](Exit) { changeScene(sceneWith(engine::Layer::create()), engine::Transition::None); });
+    installSceneTable({.leave = [](Exit) {
+        changeScene(sceneWith(engine::Layer::create()), engine::Transition::None);
+    }});
     auto stops = [this] {
         std::vector<unsigned> ids;
         for (const engine::AudioEvent& e : host_.audio().events())
@@ -98,7 +99,7 @@ TEST_F(ConventionsTest, LeavingAScreenStopsTheEffectsItStartedAndOnlyThose) {
     const unsigned next = playEffect("Button_Click.mp3");
     leaveBy(Exit::PanelHome);
     EXPECT_EQ(stops(), (std::vector<unsigned>{first, second, next}));
-    installSceneTable(nullptr);
+    installSceneTable({});
 }
 
 TEST_F(ConventionsTest, KeyReleasesDuringASlideAreLoggedButReachNoScreen) {
