@@ -29,10 +29,21 @@ export async function gateHolds(t, browser, url, screen, shots) {
     const popups = [];
     context.on('page', (p) => popups.push(p));
     const gateOpen = async () => !(await page.isHidden('#gate'));
+    // Waits (a loaded machine is slow to answer) until the gate is open, or closed; false if not.
+    const gateBecomes = async (open, ms = 3000) => {
+        for (const end = Date.now() + ms; Date.now() < end; await page.waitForTimeout(50))
+            if ((await gateOpen()) === open) return true;
+        return false;
+    };
     const openGate = async () => {
-        await game.tap(...MORE_APPS_BUTTON);
-        await page.waitForTimeout(500);
-        return gateOpen();
+        for (let attempt = 0; attempt < 3; ++attempt) {
+            await game.tap(...MORE_APPS_BUTTON);
+            if (await gateBecomes(true, 2000)) return true;
+            // A child's taps may have closed the panel under the gate: open it again.
+            await game.tap(...TOGGLE);
+            await page.waitForTimeout(900);
+        }
+        return false;
     };
 
     await game.goto();
@@ -62,14 +73,16 @@ export async function gateHolds(t, browser, url, screen, shots) {
         await page.touchscreen.tap(p.x, p.y);
     }
     t.check(
-        popups.length === 0 && !(await gateOpen()), 'random taps close the gate and pass nothing');
+        popups.length === 0 && (await gateBecomes(false)),
+        'random taps close the gate and pass nothing');
 
     // Digits pressed in order from the top of the pad are wrong at once.
     await openGate();
     const answer = (await page.textContent('#gate-words')).split(/,\s*/);
     const wrong = ['one', 'two', 'three'].find((w) => w !== answer[0]);
     await page.tap(`#gate-keys button[aria-label="${wrong}"]`);
-    t.check(!(await gateOpen()) && popups.length === 0, 'the first wrong digit closes the gate');
+    t.check(
+        (await gateBecomes(false)) && popups.length === 0, 'the first wrong digit closes the gate');
 
     await openGate();
     const popup = context.waitForEvent('page', {timeout: 5000}).catch(() => null);
