@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # What a still title screen costs the desktop game: CPU (all threads, % of one core) and the
 # frames a second of its loop, over a stretch after the title has settled.
-# Usage: bench/desktop_idle.sh [BELVIA] [SECONDS]   (default build/release/platform/desktop/belvia, 10)
+# Usage: bench/desktop_idle.sh [BELVIA] [SECONDS]   (default build/bench/platform/desktop/belvia, 10)
 # Needs xvfb-run and strace; plays sound through SDL's dummy driver.
 set -eu
-belvia=${1:-build/release/platform/desktop/belvia}
+belvia=${1:-build/bench/platform/desktop/belvia}
 seconds=${2:-10}
 if [ -z "${BELVIA_IN_XVFB:-}" ]; then
   BELVIA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$belvia" "$seconds"

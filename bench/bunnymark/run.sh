@@ -6,13 +6,13 @@
 #   GL driver's rasteriser threads included) and the main thread's (the game's work and the GL
 #   calls with what the driver does inside them);
 #   the most sprites at 60 fps, tiny sprites (vertex-bound) and 32-pixel ones (fill-bound).
-# Usage: bench/bunnymark/run.sh [ROUNDS]   after cmake --build --preset release
+# Usage: bench/bunnymark/run.sh [ROUNDS]   after cmake --build --preset bench
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-3}
-ours=build/release/bench/belvia_bunnymark
+ours=build/bench/bench/belvia_bunnymark
 if [ ! -x "$ours" ]; then
-  echo "bunnymark: $ours is not built (cmake --preset release && cmake --build --preset release)" >&2
+  echo "bunnymark: $ours is not built (cmake --preset bench && cmake --build --preset bench)" >&2
   exit 1
 fi
 
