@@ -49,6 +49,11 @@ PictureDecodeResult failure(std::string error) {
     return result;
 }
 
+bool hasPngSignature(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= kPngSignature.size() &&
+           std::memcmp(bytes.data(), kPngSignature.data(), kPngSignature.size()) == 0;
+}
+
 std::uint32_t bigEndian32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
            static_cast<std::uint32_t>(p[2]) << 8 | p[3];
@@ -91,9 +96,17 @@ class BudgetScope {
 
 }  // namespace
 
+std::optional<DeclaredSize> pngDeclaredSize(std::span<const std::uint8_t> bytes) {
+    if (!hasPngSignature(bytes) || bytes.size() < 24 || std::memcmp(&bytes[12], "IHDR", 4) != 0) {
+        return std::nullopt;
+    }
+    const std::uint32_t width = bigEndian32(&bytes[16]), height = bigEndian32(&bytes[20]);
+    if (width == 0 || height == 0 || width > 1u << 20 || height > 1u << 20) return std::nullopt;
+    return DeclaredSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
 PictureDecodeResult decodePicture(std::span<const std::uint8_t> bytes, const std::string& name) {
-    if (bytes.size() < kPngSignature.size() ||
-        std::memcmp(bytes.data(), kPngSignature.data(), kPngSignature.size()) != 0) {
+    if (!hasPngSignature(bytes)) {
         return failure(name + " is not a PNG picture");
     }
     const std::optional<std::vector<std::uint8_t>> cleaned = withoutEmptyDataChunks(bytes);

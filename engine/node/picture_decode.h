@@ -35,6 +35,14 @@ struct PictureDecodeResult {
 // any thread.
 PictureDecodeResult decodePicture(std::span<const std::uint8_t> bytes, const std::string& name);
 
+// The size a PNG's header declares, read without decoding anything; nothing when the bytes do not
+// start with a PNG signature and its header chunk.
+struct DeclaredSize {
+    int width = 0;
+    int height = 0;
+};
+std::optional<DeclaredSize> pngDeclaredSize(std::span<const std::uint8_t> bytes);
+
 // Premultiplies straight RGBA in place (linear filtering then keeps transparent texels' colour out
 // of a picture's edges).
 void premultiplyAlpha(std::uint8_t* rgba, std::size_t bytes);

@@ -21,23 +21,6 @@ namespace {
 
 std::uint64_t g_pagesDestroyed = 0;
 
-// The size a PNG's header declares (its first chunk), without decoding anything.
-bool pngHeaderSize(const Bytes& bytes, int& width, int& height) {
-    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return false;
-    if (!std::equal(bytes.begin() + 12, bytes.begin() + 16, "IHDR")) return false;
-    auto big = [&](std::size_t at) {
-        return (static_cast<std::uint32_t>(bytes[at]) << 24) |
-               (static_cast<std::uint32_t>(bytes[at + 1]) << 16) |
-               (static_cast<std::uint32_t>(bytes[at + 2]) << 8) | bytes[at + 3];
-    };
-    const std::uint32_t w = big(16), h = big(20);
-    if (w == 0 || h == 0 || w > 1u << 20 || h > 1u << 20) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
-
 // Decodes a picture file into the page; on failure says why in `problem`.
 bool decodeInto(const Bytes& bytes, TexturePage& page, std::string& problem) {
     PictureDecodeResult decoded = decodePicture(bytes, page.file);
@@ -136,13 +119,13 @@ struct TextureCache::Impl {
         if (auto it = pages.find(entry.page); it != pages.end()) return it->second;
         if (brokenPages.count(entry.page)) return nullptr;
         std::optional<Bytes> bytes = fileUtils().readAsset(entry.page);
-        int w = 0, h = 0;
+        std::optional<DeclaredSize> size;
         const char* problem = nullptr;
         if (!bytes) {
             problem = "missing";
-        } else if (!pngHeaderSize(*bytes, w, h)) {
+        } else if (!(size = pngDeclaredSize(*bytes))) {
             problem = "not a PNG picture";
-        } else if (w != entry.pageWidth || h != entry.pageHeight) {
+        } else if (size->width != entry.pageWidth || size->height != entry.pageHeight) {
             problem = "its size is not the one the manifest gives";
         }
         if (problem != nullptr) {
@@ -153,8 +136,8 @@ struct TextureCache::Impl {
         }
         auto page = std::make_shared<TexturePage>();
         page->file = entry.page;
-        page->width = w;
-        page->height = h;
+        page->width = size->width;
+        page->height = size->height;
         page->reloadable = true;
         if (decodingAhead) decoder().queue(entry.page, std::move(*bytes));
         pages[entry.page] = page;
