@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh test
 scripts/deps.sh web
 export MESA_SHADER_CACHE_DISABLE=true
-jobs=$(nproc)
+jobs=${BELVIA_JOBS:-$(nproc)}  # BELVIA_JOBS shares a busy machine
 
 echo "== layer rules and formatting"
 tools/check_layers.sh
