@@ -1,6 +1,8 @@
 // Director: the stage. Runs one scene at a time, replaces scenes (optionally with a slide), owns
 // the scheduler, actions, event dispatch and the service interfaces, and turns the host's frame
-// time into fixed ticks.
+// time into fixed ticks. It composes one piece per concern: SceneSwap (scene_swap.h) with its
+// SlideHold (slide_hold.h), FrameClock (frame_clock.h), the draw policy (draw_policy.h), the
+// CaptureQueue (screen_capture.h) and the StageServices (stage_services.h).
 //
 // Replacement rules: at most one replacement at a time; a request while one is pending or in
 // transition is ignored (logged). The outgoing scene is frozen at once (no input, timers or
@@ -22,7 +24,10 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "engine/stage/draw_policy.h"
+#include "engine/stage/frame_clock.h"
 #include "engine/stage/gl_view.h"
+#include "engine/stage/scene_swap.h"
 
 namespace engine {
 
@@ -35,27 +40,10 @@ class HostBridge;
 class Renderer;
 class DrawList;
 
-enum class Transition { None, SlideInFromTop, SlideInFromBottom };
-
-// When the main loop draws. A frame that is not drawn leaves what was shown on the screen.
-enum class DrawPolicy {
-    EveryFrame,    // every frame, changed or not (tests reading the renderer after each frame)
-    WhenChanged,   // only when the frame's drawing differs from the last one drawn, a capture
-                   // waits or the host asked for a redraw (window hosts: idle frames cost nothing)
-    CapturesOnly,  // only frames a capture waits for (scripted runs: nobody sees the others)
-};
-const char* transitionName(Transition t);  // "none", "from-top", "from-bottom"
-
-struct SceneChange {
-    std::string screen;  // type name of the scene's first child ("MainScreen"), or "Scene"
-    Transition transition = Transition::None;
-    float duration = 0;
-};
-
 class Director {
   public:
-    static constexpr float kTickSeconds = 1.0f / 60.0f;
-    static constexpr float kMaxFrameSeconds = 1.0f / 30.0f;
+    static constexpr float kTickSeconds = FrameClock::kTickSeconds;
+    static constexpr float kMaxFrameSeconds = FrameClock::kMaxFrameSeconds;
 
     // Installs itself as the current director; the destructor uninstalls it and destroys the
     // scenes.

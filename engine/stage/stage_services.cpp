@@ -1,0 +1,31 @@
+// StageServices: the stage's own timers, actions and dispatcher, and the host's services or the
+// recorders standing in for them.
+#include "engine/stage/stage_services.h"
+
+#include "engine/audio/recording_audio_player.h"
+#include "engine/host/host_bridge.h"
+#include "engine/stage/event_dispatcher.h"
+#include "engine/stage/scheduler.h"
+
+namespace engine {
+
+struct StageServices::Owned {
+    Scheduler scheduler;
+    ActionManager actions;
+    EventDispatcher dispatcher;
+    RecordingAudioPlayer silentAudio;
+    RecordingHostBridge emptyBridge;
+};
+
+StageServices::StageServices() : owned_(std::make_unique<Owned>()) {}
+StageServices::~StageServices() = default;
+
+Scheduler& StageServices::scheduler() { return owned_->scheduler; }
+ActionManager& StageServices::actionManager() { return owned_->actions; }
+EventDispatcher& StageServices::eventDispatcher() { return owned_->dispatcher; }
+AudioPlayer& StageServices::audio() { return audio_ ? *audio_ : owned_->silentAudio; }
+void StageServices::setAudio(AudioPlayer* audio) { audio_ = audio; }
+HostBridge& StageServices::hostBridge() { return bridge_ ? *bridge_ : owned_->emptyBridge; }
+void StageServices::setHostBridge(HostBridge* bridge) { bridge_ = bridge; }
+
+}  // namespace engine

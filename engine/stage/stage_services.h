@@ -1,0 +1,46 @@
+// StageServices: what the stage offers the nodes and screens on it: timers, actions, input
+// dispatch, and the host's audio player, host bridge and renderer.
+//
+// The audio player and the host bridge are the host's (not owned; they must outlive the stage);
+// until a host sets them, silent recorders stand in, so a stage without a host stays quiet and
+// finds no host class.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class ActionManager;
+class AudioPlayer;
+class EventDispatcher;
+class HostBridge;
+class Renderer;
+class Scheduler;
+
+class StageServices {
+  public:
+    StageServices();
+    ~StageServices();
+    StageServices(const StageServices&) = delete;
+    StageServices& operator=(const StageServices&) = delete;
+
+    Scheduler& scheduler();
+    ActionManager& actionManager();
+    EventDispatcher& eventDispatcher();
+
+    AudioPlayer& audio();
+    void setAudio(AudioPlayer* audio);
+    HostBridge& hostBridge();
+    void setHostBridge(HostBridge* bridge);
+    Renderer* renderer() const { return renderer_; }
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+
+  private:
+    struct Owned;
+    std::unique_ptr<Owned> owned_;
+    AudioPlayer* audio_ = nullptr;
+    HostBridge* bridge_ = nullptr;
+    Renderer* renderer_ = nullptr;
+};
+
+}  // namespace engine
