@@ -9,6 +9,7 @@
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
 #include "screens/main_screen.h"
+#include "shared/layout.h"
 #include "shared/shared_state.h"
 
 namespace {

@@ -8,8 +8,7 @@
 #pragma once
 
 #include "engine/base/color.h"
-#include "engine/math/geometry.h"
+#include "shared/layout.h"  // kDesignSize
 
-inline constexpr engine::Size kDesignSize{768, 1024};
 // Around the frame: a pale pink that sits well beside every screen's background.
 inline constexpr engine::Color4B kBackdrop{249, 220, 236, 255};

@@ -11,7 +11,7 @@
 #include "makeup/make_up.h"
 #include "screens/level_screen.h"
 #include "screens/main_screen.h"
-#include "shared/conventions.h"
+#include "shared/screen_scene.h"
 #include "spa/spa.h"
 
 namespace {

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "shared/conventions.h"
+#include "shared/layout.h"
+#include "shared/numbered_name.h"
+#include "shared/screen_scene.h"
 #include "shared/shared_state.h"
 
 namespace {

@@ -7,8 +7,10 @@
 
 #include "engine/actions/action.h"
 #include "engine/base/random.h"
-#include "shared/conventions.h"
 #include "shared/girl.h"
+#include "shared/layout.h"
+#include "shared/numbered_name.h"
+#include "shared/screen_scene.h"
 #include "shared/shared_state.h"
 
 namespace {

@@ -7,9 +7,15 @@
 
 #include "engine/base/log.h"
 #include "engine/stage/event_dispatcher.h"
-#include "shared/conventions.h"
 #include "shared/demo_class.h"
+#include "shared/key_listener.h"
+#include "shared/layout.h"
 #include "shared/navigation.h"
+#include "shared/numbered_name.h"
+#include "shared/pulses.h"
+#include "shared/screen_scene.h"
+#include "shared/sounds.h"
+#include "shared/touch_log.h"
 
 namespace {
 constexpr const char* kSceneChangeKey = "sceneChange";

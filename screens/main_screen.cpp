@@ -7,8 +7,13 @@
 #include "engine/actions/action.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
-#include "shared/conventions.h"
+#include "shared/key_listener.h"
+#include "shared/layout.h"
 #include "shared/navigation.h"
+#include "shared/pulses.h"
+#include "shared/screen_scene.h"
+#include "shared/sounds.h"
+#include "shared/touch_log.h"
 
 namespace {
 constexpr const char* kPlayTitleKey = "playTitle";

@@ -8,9 +8,11 @@
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/stage/director.h"
-#include "shared/conventions.h"
 #include "shared/demo_class.h"
+#include "shared/layout.h"
 #include "shared/navigation.h"
+#include "shared/numbered_name.h"
+#include "shared/pulses.h"
 #include "shared/shared_state.h"
 
 namespace {
@@ -53,7 +55,8 @@ void SettingPanel::createSettingPanel() {
     panelMenu = addChild(engine::Menu::create(std::move(items)));
 
     const engine::Size s1 = panelButton[1]->contentSize();
-    const float x = isLeftSide ? s1.width / 2 + kEdgeMargin : 768.0f - kEdgeMargin - s1.width / 2;
+    const float x =
+        isLeftSide ? s1.width / 2 + kEdgeMargin : kDesignSize.width - kEdgeMargin - s1.width / 2;
     panelMenu->setPosition(f.at(x, kTopEdge - s1.height / 2));
 }
 

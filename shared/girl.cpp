@@ -3,7 +3,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/base/random.h"
-#include "shared/conventions.h"
+#include "shared/layout.h"
 #include "shared/shared_state.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "shared/navigation.h"
 
 #include "engine/base/log.h"
-#include "shared/conventions.h"
+#include "shared/sounds.h"
 
 namespace {
 SceneTable installedTable;

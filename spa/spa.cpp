@@ -7,10 +7,13 @@
 #include "engine/base/random.h"
 #include "engine/stage/event_dispatcher.h"
 #include "screens/setting_panel.h"
-#include "shared/conventions.h"
 #include "shared/girl.h"
+#include "shared/key_listener.h"
+#include "shared/layout.h"
 #include "shared/navigation.h"
+#include "shared/screen_scene.h"
 #include "shared/shared_state.h"
+#include "shared/sounds.h"
 
 namespace {
 constexpr int kPanelZ = 100;

@@ -4,7 +4,8 @@
 
 #include "engine/actions/action.h"
 #include "engine/base/random.h"
-#include "shared/conventions.h"
+#include "shared/layout.h"
+#include "shared/numbered_name.h"
 #include "spa/spa.h"
 
 namespace {

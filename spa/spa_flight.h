@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/actions/action.h"
-#include "shared/conventions.h"
+#include "shared/layout.h"
 
 namespace spa {
 

@@ -2,7 +2,7 @@
 #include "engine/actions/action.h"
 #include "engine/audio/audio_player.h"
 #include "engine/stage/director.h"
-#include "shared/conventions.h"
+#include "shared/sounds.h"
 #include "spa/spa.h"
 #include "spa/spa_flight.h"
 #include "spa/spa_step_table.h"

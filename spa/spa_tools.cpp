@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/actions/action.h"
-#include "shared/conventions.h"
+#include "shared/layout.h"
 #include "shared/shared_state.h"
 #include "spa/spa.h"
 #include "spa/spa_flight.h"

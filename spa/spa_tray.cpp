@@ -4,7 +4,8 @@
 
 #include "engine/actions/action.h"
 #include "engine/base/log.h"
-#include "shared/conventions.h"
+#include "shared/layout.h"
+#include "shared/pulses.h"
 #include "spa/spa.h"
 #include "spa/spa_flight.h"
 #include "spa/spa_step_table.h"

@@ -1,5 +1,8 @@
 // WardrobeScreen: choosing an item — the slot, the flight onto the girl, the stars and the finish.
 #include "engine/actions/action.h"
+#include "shared/layout.h"
+#include "shared/pulses.h"
+#include "shared/sounds.h"
 #include "wardrobe/wardrobe_screen.h"
 
 namespace {

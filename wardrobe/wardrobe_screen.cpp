@@ -8,8 +8,14 @@
 #include "engine/stage/event_dispatcher.h"
 #include "screens/setting_panel.h"
 #include "shared/girl.h"
+#include "shared/key_listener.h"
+#include "shared/layout.h"
 #include "shared/navigation.h"
+#include "shared/numbered_name.h"
+#include "shared/pulses.h"
 #include "shared/shared_state.h"
+#include "shared/sounds.h"
+#include "shared/touch_log.h"
 
 namespace {
 constexpr int kSettingPanelZ = 100;

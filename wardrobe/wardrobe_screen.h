@@ -17,7 +17,7 @@
 #include "engine/ui/image_button.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/scroll_view.h"
-#include "shared/conventions.h"
+#include "shared/pulses.h"
 
 class WardrobeScreen : public engine::Layer {
   public:

@@ -13,6 +13,7 @@
 #include "engine/render/gles2/gles2_renderer.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
+#include "shared/layout.h"
 
 #define ANDROID_HOST_LOG(...) \
     ::engine::logTagged(::engine::LogPriority::Info, "android", __VA_ARGS__)

@@ -2,6 +2,9 @@
 #include "platform/desktop/desktop_options.h"
 
 #include <charconv>
+#include <string>
+
+#include "shared/layout.h"
 
 namespace desktop {
 namespace {
@@ -90,15 +93,20 @@ ParseResult parseDesktopOptions(const std::vector<std::string>& args) {
 }
 
 const char* desktopUsage() {
-    return "usage: belvia [--frame WxH] [--assets DIR] [--writable DIR] [--seed N]\n"
-           "              [--more-apps URL]\n"
-           "       belvia --headless --script FILE [...]   (scripted run without a window)\n"
-           "  --frame WxH      screen size the game starts with (default 768x1024)\n"
-           "  --assets DIR     folder of the game's pictures, particles and sounds\n"
-           "  --writable DIR   folder for the screenshot the game shares\n"
-           "  --seed N         seed of the game's random numbers\n"
-           "  --more-apps URL  page the settings panel's more-apps button opens\n"
-           "                   (or set BELVIA_MORE_APPS_URL)\n";
+    static const std::string usage =
+        "usage: belvia [--frame WxH] [--assets DIR] [--writable DIR] [--seed N]\n"
+        "              [--more-apps URL]\n"
+        "       belvia --headless --script FILE [...]   (scripted run without a window)\n"
+        "  --frame WxH      screen size the game starts with (default " +
+        std::to_string(static_cast<int>(kDesignSize.width)) + "x" +
+        std::to_string(static_cast<int>(kDesignSize.height)) +
+        ")\n"
+        "  --assets DIR     folder of the game's pictures, particles and sounds\n"
+        "  --writable DIR   folder for the screenshot the game shares\n"
+        "  --seed N         seed of the game's random numbers\n"
+        "  --more-apps URL  page the settings panel's more-apps button opens\n"
+        "                   (or set BELVIA_MORE_APPS_URL)\n";
+    return usage.c_str();
 }
 
 }  // namespace desktop

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "shared/layout.h"
 
 namespace desktop {
 
 struct DesktopOptions {
-    engine::Size frame{768, 1024};      // the screen size start-up reads (device flags)
+    engine::Size frame = kDesignSize;   // the screen size start-up reads (device flags)
     std::string assetDir;               // empty: the built-in fallback
     std::string writableDir;            // empty: the user's data folder for the game
     std::optional<std::uint64_t> seed;  // none: a fresh seed each launch

@@ -11,6 +11,7 @@
 #include "platform/desktop/desktop_options.h"
 #include "platform/headless/headless_cli.h"
 #include "shared/demo_class.h"
+#include "shared/layout.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -20,6 +20,7 @@
 #include "platform/headless/picture_renderer.h"
 #include "platform/headless/script.h"
 #include "platform/headless/trace.h"
+#include "shared/layout.h"
 
 namespace headless {
 namespace {
@@ -36,7 +37,7 @@ constexpr const char* kUsage =
 struct CliOptions {
     std::string script, trace, assets, writable;
     std::string faultScript = "monkey-fault.txt";
-    engine::Size frame{768, 1024};
+    engine::Size frame = kDesignSize;
     std::uint64_t seed = 1;
     std::uint64_t monkey = 0;  // commands for the monkey; 0: a scripted run
     bool help = false;

@@ -13,6 +13,7 @@
 #include "engine/node/texture.h"
 #include "engine/stage/gl_view.h"
 #include "platform/headless/tree_dump.h"
+#include "shared/layout.h"
 
 namespace headless {
 
@@ -178,7 +179,8 @@ bool HeadlessHost::boot(engine::Application& app) {
 void HeadlessHost::prepareStage() {
     if (director_->openGLView()) return;
     auto view = std::make_unique<engine::GLView>("belvia", options_.frame);
-    view->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
+    view->setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
+                                  engine::ResolutionPolicy::ExactFit);
     director_->setOpenGLView(std::move(view));
 }
 

@@ -40,16 +40,17 @@
 #include "engine/ui/image_button.h"
 #include "platform/headless/headless_host_bridge.h"
 #include "platform/headless/host_event.h"
+#include "shared/layout.h"
 
 namespace headless {
 
 struct HostOptions {
-    engine::Size frame{768, 1024};  // the device frame in pixels, what start-up reads
-    std::uint64_t seed = 1;         // for the game's one random source
-    std::string assetRoot;          // empty: the asset folder of this build
-    std::string writablePath;       // empty: a fresh temporary folder, removed with the host
-    std::string hostClassName;      // empty: the game's AppActivityClassName after bootGame(), else
-                                    // the host bridge answers to every class name
+    engine::Size frame = kDesignSize;  // the device frame in pixels, what start-up reads
+    std::uint64_t seed = 1;            // for the game's one random source
+    std::string assetRoot;             // empty: the asset folder of this build
+    std::string writablePath;          // empty: a fresh temporary folder, removed with the host
+    std::string hostClassName;  // empty: the game's AppActivityClassName after bootGame(), else
+                                // the host bridge answers to every class name
     std::set<std::string> missingHostMethods;  // host methods whose lookup fails
     engine::Renderer* renderer = nullptr;  // not owned; nullptr: a recording renderer (no pixels)
     // Which frames reach the renderer: every one (tests that read the last frame), or only those

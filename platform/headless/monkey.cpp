@@ -14,12 +14,12 @@
 #include "platform/headless/monkey_targets.h"
 #include "platform/headless/script.h"
 #include "platform/headless/script_player.h"
+#include "shared/layout.h"
 
 namespace headless {
 namespace {
 
 using Op = ScriptCommand::Op;
-constexpr float kDesignWidth = 768, kDesignHeight = 1024;
 constexpr int kButtonWeight = 4;  // a button is this many times likelier than a picture
 
 // One launch: the monkey's state between commands and how it picks the next one.
@@ -101,7 +101,7 @@ class Player {
     }
 
     engine::Vec2 anyPoint() {
-        return {random_.nextReal(0, kDesignWidth), random_.nextReal(0, kDesignHeight)};
+        return {random_.nextReal(0, kDesignSize.width), random_.nextReal(0, kDesignSize.height)};
     }
 
     // A point inside a picture or button of the screen, buttons favoured.

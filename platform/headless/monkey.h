@@ -14,15 +14,16 @@
 #include <string>
 
 #include "engine/math/geometry.h"
+#include "shared/layout.h"
 
 namespace headless {
 
 struct MonkeyOptions {
     std::uint64_t commands = 1000;  // commands to play over all launches
     std::uint64_t seed = 1;         // the monkey's choices; launch k plays the game with seed + k
-    engine::Size frame{768, 1024};  // the device frame, pixels
-    std::string assetRoot;          // empty: this build's assets
-    std::string writablePath;       // empty: a fresh temporary folder per launch
+    engine::Size frame = kDesignSize;              // the device frame, pixels
+    std::string assetRoot;                         // empty: this build's assets
+    std::string writablePath;                      // empty: a fresh temporary folder per launch
     std::string faultScript = "monkey-fault.txt";  // the current launch's commands
     bool keepScript = false;  // keep the last launch's script even when nothing broke
 };

@@ -8,11 +8,11 @@
 #include "engine/ui/image_button.h"
 #include "engine/ui/menu.h"
 #include "platform/headless/headless_host.h"
+#include "shared/layout.h"
 
 namespace headless {
 namespace {
 
-constexpr float kDesignWidth = 768, kDesignHeight = 1024;
 constexpr float kSmallest = 2;  // a box thinner than this is no place for a finger
 
 bool shown(const engine::Node* node) {
@@ -39,8 +39,8 @@ std::vector<TouchTarget> touchTargets(const HeadlessHost& host) {
         const engine::Rect box = HeadlessHost::worldBox(node);
         const float left = std::max(box.origin.x, 0.0f);
         const float bottom = std::max(box.origin.y, 0.0f);
-        const float right = std::min(box.origin.x + box.size.width, kDesignWidth);
-        const float top = std::min(box.origin.y + box.size.height, kDesignHeight);
+        const float right = std::min(box.origin.x + box.size.width, kDesignSize.width);
+        const float top = std::min(box.origin.y + box.size.height, kDesignSize.height);
         if (right - left < kSmallest || top - bottom < kSmallest) continue;
         targets.push_back({engine::Rect(left, bottom, right - left, top - bottom), button});
     }

@@ -27,6 +27,7 @@
 #include "platform/web/web_audio_player.h"
 #include "platform/web/web_host_bridge.h"
 #include "shared/demo_class.h"
+#include "shared/layout.h"
 
 extern "C" {
 void belvia_page_ended();

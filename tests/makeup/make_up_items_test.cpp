@@ -4,6 +4,7 @@
 
 #include "makeup/make_up.h"
 #include "screens/level_screen.h"
+#include "shared/layout.h"
 #include "shared/shared_state.h"
 #include "tests/wardrobe/wardrobe_fixture.h"
 

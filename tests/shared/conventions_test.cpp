@@ -1,5 +1,4 @@
 // Screen conventions (pulses, sounds, logs, keys, scene factory) and the host calls of DemoClass.
-#include "shared/conventions.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,13 @@
 #include "engine/stage/gl_view.h"
 #include "platform/headless/headless_host.h"
 #include "shared/demo_class.h"
+#include "shared/key_listener.h"
+#include "shared/layout.h"
 #include "shared/navigation.h"
+#include "shared/pulses.h"
+#include "shared/screen_scene.h"
+#include "shared/sounds.h"
+#include "shared/touch_log.h"
 
 namespace {
 

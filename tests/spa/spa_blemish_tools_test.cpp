@@ -2,7 +2,7 @@
 // phone layouts.
 #include <string>
 
-#include "shared/conventions.h"
+#include "shared/layout.h"
 #include "tests/spa/spa_fixture.h"
 
 namespace {

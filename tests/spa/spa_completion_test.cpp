@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/conventions.h"
+#include "shared/layout.h"
 #include "tests/spa/spa_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/stage/event_dispatcher.h"
-#include "shared/conventions.h"
+#include "shared/layout.h"
 #include "tests/spa/spa_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/base/random.h"
 #include "screens/level_screen.h"
 #include "screens/setting_panel.h"
-#include "shared/conventions.h"
+#include "shared/layout.h"
 #include "shared/shared_state.h"
 #include "tests/spa/spa_fixture.h"
 

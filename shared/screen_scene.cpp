@@ -1,0 +1,33 @@
+// Screen scenes and the half-second slide between them.
+#include "shared/screen_scene.h"
+
+#include <utility>
+
+#include "engine/base/log.h"
+
+namespace {
+constexpr float kSlideSeconds = 0.5f;
+}  // namespace
+
+ScreenScene* ScreenScene::running() {
+    engine::Director* d = engine::Director::current();
+    return d ? dynamic_cast<ScreenScene*>(d->runningScene()) : nullptr;
+}
+
+std::unique_ptr<engine::Scene> sceneWith(std::unique_ptr<engine::Node> screen) {
+    if (!screen) return nullptr;
+    auto scene = std::make_unique<ScreenScene>();
+    scene->addChild(std::move(screen));
+    return scene;
+}
+
+void changeScene(std::unique_ptr<engine::Scene> scene, engine::Transition transition) {
+    if (!scene) {
+        engine::log("Scene change skipped: the new screen could not be created.");
+        return;
+    }
+    engine::Director* d = engine::Director::current();
+    if (!d) return;
+    float seconds = transition == engine::Transition::None ? 0.0f : kSlideSeconds;
+    d->replaceScene(std::move(scene), transition, seconds);
+}
