@@ -66,9 +66,9 @@ bool toInteger(const std::string& word, long& value) {
 }
 
 std::string trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
+    const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
+    const auto last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
 }
 
@@ -140,8 +140,9 @@ std::string parseArguments(const Spec& spec, const std::vector<std::string>& arg
     return {};
 }
 
-// Reads one line into `text` (without its newline), keeping at most kLongestLine characters.
-// False at the end of the input; `tooLong` tells a line that went past the limit.
+// Reads one line into `text` (without its line end), keeping at most kLongestLine characters.
+// A line ends at LF, CR LF or a lone CR (editors of every system write scripts). False at the end
+// of the input; `tooLong` tells a line that went past the limit.
 bool readLine(std::istream& in, std::string& text, bool& tooLong) {
     text.clear();
     tooLong = false;
@@ -151,6 +152,10 @@ bool readLine(std::istream& in, std::string& text, bool& tooLong) {
     for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
         any = true;
         if (c == '\n') return true;
+        if (c == '\r') {
+            if (buffer->sgetc() == '\n') buffer->sbumpc();
+            return true;
+        }
         if (text.size() == kLongestLine) {
             tooLong = true;
             return true;  // the rest of the line is never read: the script stops here
@@ -174,6 +179,11 @@ Script parseScript(std::istream& in) {
             return script;
         };
         if (tooLong) return fail("longer than " + std::to_string(kLongestLine) + " characters");
+        // The system ends a file name at a NUL, and a number's reading stops there: refused, so
+        // that no line plays as something other than it reads.
+        if (const auto nul = text.find('\0'); nul != std::string::npos)
+            return fail("a NUL byte at character " + std::to_string(nul + 1) +
+                        " (a script is text)");
         // A byte-order mark some editors put at the start of a UTF-8 file.
         if (lineNumber == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
         if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);

@@ -25,7 +25,8 @@ struct Script {
 };
 
 // Reads every line: `#` starts a comment, blank lines are skipped, words are separated by spaces
-// or tabs; a file name is the rest of the line.
+// or tabs; a file name is the rest of the line. A line ends at LF, CR LF or a lone CR; a NUL byte
+// anywhere is refused (`line N: a NUL byte at character C ...`).
 Script parseScript(std::istream& in);
 
 // The command as one script line (no newline) that parseScript reads back as the same command:

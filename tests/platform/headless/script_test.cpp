@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -145,10 +147,39 @@ TEST(ScriptParse, HugeLinesAndTokensAreRefusedAndQuotedShort) {
     EXPECT_EQ(command.error, "line 1: unknown command '" + junk.substr(0, 77) + "...'");
 }
 
-TEST(ScriptParse, WindowsLineEndingsAreAccepted) {
-    const Script script = parse("tap 1 2\r\nshot a.png\r\n");
-    ASSERT_TRUE(script.ok()) << script.error;
-    EXPECT_EQ(script.commands[1].path, "a.png");
+std::string reproducer(const std::string& name) {
+    std::ifstream in(std::string(BELVIA_REPRODUCER_DIR) + "/scripts/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// LF, CR LF and a lone CR all end a line, in any mix; each command keeps its own line number.
+TEST(ScriptParse, EveryKindOfLineEndEndsALine) {
+    const Script windows = parse("tap 1 2\r\nshot a.png\r\n");
+    ASSERT_TRUE(windows.ok()) << windows.error;
+    EXPECT_EQ(windows.commands[1].path, "a.png");
+
+    const Script oldMac = parse(reproducer("cr_only_line_ends.txt"));
+    ASSERT_TRUE(oldMac.ok()) << oldMac.error;
+    ASSERT_EQ(oldMac.commands.size(), 3u) << "not one long comment";
+    EXPECT_EQ(oldMac.commands[1].op, Op::Tap);
+    EXPECT_EQ(oldMac.commands[2].line, 4);
+
+    const Script mixed = parse(reproducer("mixed_line_ends.txt"));
+    ASSERT_TRUE(mixed.ok()) << mixed.error;
+    ASSERT_EQ(mixed.commands.size(), 4u);
+    EXPECT_EQ(mixed.commands[2].count, 42);
+    EXPECT_EQ(mixed.commands[3].line, 5);
+}
+
+// A NUL ends a number's or a file name's reading early: `tap 1\0 2 3` played as `tap 1 3`, and
+// `shot a\0b.png` wrote "a".
+TEST(ScriptParse, ANulByteIsRefusedWithItsLine) {
+    EXPECT_EQ(parse(reproducer("nul_in_a_tap.txt")).error,
+              "line 2: a NUL byte at character 6 (a script is text)");
+    EXPECT_EQ(parse(reproducer("nul_in_a_shot_name.txt")).error,
+              "line 2: a NUL byte at character 7 (a script is text)");
+    EXPECT_EQ(parse(std::string("# a comment\0\n", 13)).error,
+              "line 1: a NUL byte at character 12 (a script is text)");
 }
 
 }  // namespace
