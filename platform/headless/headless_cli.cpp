@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "engine/node/texture.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/monkey.h"
 #include "platform/headless/picture_renderer.h"
@@ -26,13 +28,15 @@ namespace headless {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kStrictStop = 3;
 constexpr const char* kUsage =
     "usage: belvia --headless --script FILE [--frame WxH] [--seed N] [--trace FILE]\n"
-    "                         [--assets DIR] [--writable DIR]\n"
+    "                         [--assets DIR] [--writable DIR] [--strict]\n"
     "       belvia --headless --monkey N [--seed S] [--frame WxH] [--fault-script FILE]\n"
     "                         [--assets DIR] [--writable DIR]\n"
     "Relative paths in the script and the options are from the current folder; the run ends by\n"
-    "naming the files it wrote and where.\n";
+    "naming the files it wrote and where. The engine's warnings are said on stderr; --strict\n"
+    "ends the run at the first one, with exit status 3.\n";
 
 struct CliOptions {
     std::string script, trace, assets, writable;
@@ -41,6 +45,7 @@ struct CliOptions {
     std::uint64_t seed = 1;
     std::uint64_t monkey = 0;  // commands for the monkey; 0: a scripted run
     bool help = false;
+    bool strict = false;  // the first warning ends the run
 };
 
 bool parseFrame(const std::string& text, engine::Size& frame) {
@@ -65,6 +70,7 @@ bool parseSeed(const std::string& text, std::uint64_t& seed) {
 
 // Fills `options`; returns what is wrong with the command line, or nothing.
 std::optional<std::string> parseOptions(int argc, char** argv, CliOptions& options) {
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i], value;
         if (name == "--headless") continue;
@@ -72,12 +78,23 @@ std::optional<std::string> parseOptions(int argc, char** argv, CliOptions& optio
             options.help = true;
             continue;
         }
-        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != name.npos) {
+        const auto equals = name.find('=');
+        const bool inlineValue = name.rfind("--", 0) == 0 && equals != name.npos;
+        if (inlineValue) {
             value = name.substr(equals + 1);
             name.erase(equals);
-        } else if (name == "--script" || name == "--frame" || name == "--seed" ||
-                   name == "--trace" || name == "--assets" || name == "--writable" ||
-                   name == "--monkey" || name == "--fault-script") {
+        }
+        // A second value would silently win over the first: which one was meant is not ours to
+        // guess.
+        if (!given.insert(name).second) return name + " is given twice";
+        if (name == "--strict") {
+            if (inlineValue) return std::string("--strict takes no value");
+            options.strict = true;
+            continue;
+        }
+        if (!inlineValue && (name == "--script" || name == "--frame" || name == "--seed" ||
+                             name == "--trace" || name == "--assets" || name == "--writable" ||
+                             name == "--monkey" || name == "--fault-script")) {
             if (i + 1 >= argc) return name + " needs a value";
             value = argv[++i];
         }
@@ -110,9 +127,27 @@ std::optional<std::string> parseOptions(int argc, char** argv, CliOptions& optio
         return std::string("--monkey plays on its own: no --script with it");
     if (options.monkey > 0 && !options.trace.empty())
         return std::string("--monkey keeps no trace: it writes the script of a fault instead");
+    if (options.monkey > 0 && options.strict)
+        return std::string("--strict is for scripted runs: the monkey stops on its own checks");
     if (!options.help && options.monkey == 0 && options.script.empty())
         return std::string("--script FILE (or --monkey N) is required");
     return std::nullopt;
+}
+
+// True when `folder` holds something of the kinds the game loads: pictures, sounds, particle
+// descriptions or the atlas manifest. A folder without any (a wrong path, an empty folder, the
+// source art) is not the game's assets, and a run on it would only draw missing pictures.
+bool holdsGameAssets(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& file = it->path();
+        const std::string extension = file.extension().string();
+        if (extension == ".png" || extension == ".mp3" || extension == ".plist" ||
+            file.filename() == engine::TextureCache::kManifest)
+            return true;
+    }
+    return false;
 }
 
 // Checks the folders before anything runs; returns what is wrong, or nothing.
@@ -121,6 +156,9 @@ std::optional<std::string> checkFolders(const CliOptions& options) {
     std::error_code error;
     if (!options.assets.empty() && !fs::is_directory(options.assets, error))
         return "no asset folder '" + options.assets + "'";
+    if (!options.assets.empty() && !holdsGameAssets(options.assets))
+        return "'" + options.assets + "' holds none of the game's assets (no pictures, sounds, " +
+               "particle descriptions or " + engine::TextureCache::kManifest + ")";
     if (!options.writable.empty()) {
         fs::create_directories(options.writable, error);
         if (error || !fs::is_directory(options.writable))
@@ -308,15 +346,30 @@ int runHeadless(int argc, char** argv) {
     int status = 0;
     {
         HeadlessHost host(hostOptions);
-        if (trace.is_open())
-            host.setEventListener(
-                [&trace](const HostEvent& event) { trace << traceLine(event) << '\n'; });
-        if (!host.bootGame()) {
+        // Warnings (a missing or broken asset, a refused line) are said where a script or CI
+        // sees them, not only in the trace.
+        int warnings = 0;
+        host.setEventListener([&](const HostEvent& event) {
+            if (trace.is_open()) trace << traceLine(event) << '\n';
+            if (event.kind != HostEvent::Kind::Log ||
+                event.log.priority < engine::LogPriority::Warning)
+                return;
+            ++warnings;
+            std::fprintf(stderr, "belvia --headless: warning: %s\n", event.log.text.c_str());
+        });
+        const bool booted = host.bootGame();
+        const auto strictStop = [&] { return options.strict && warnings > 0; };
+        if (!booted) {
             std::fprintf(stderr, "belvia --headless: the game did not start\n");
             status = 1;
-        } else {
-            status =
-                playScript(script, host, renderer ? std::string() : noPictures, options.script);
+        } else if (!strictStop()) {
+            status = playScript(script, host, renderer ? std::string() : noPictures, options.script,
+                                strictStop);
+        }
+        if (strictStop()) {
+            std::fprintf(stderr,
+                         "belvia --headless: --strict: the run ends on its first warning\n");
+            status = kStrictStop;
         }
         host.setEventListener(nullptr);
     }

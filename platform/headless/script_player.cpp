@@ -77,7 +77,7 @@ bool playCommand(const ScriptCommand& command, HeadlessHost& host, const std::st
 }
 
 int playScript(const Script& script, HeadlessHost& host, const std::string& noPictures,
-               const std::string& scriptName) {
+               const std::string& scriptName, const std::function<bool()>& stop) {
     int status = 0;
     for (const auto& command : script.commands) {
         if (host.ended()) {
@@ -91,6 +91,11 @@ int playScript(const Script& script, HeadlessHost& host, const std::string& noPi
             std::fprintf(stderr, "%s: line %d: %s\n", scriptName.c_str(), command.line,
                          problem.c_str());
             status = 1;
+        }
+        if (stop && stop()) {
+            std::fprintf(stderr, "%s: line %d: stopped here; the rest of the script is not run\n",
+                         scriptName.c_str(), command.line);
+            break;
         }
     }
     return status;

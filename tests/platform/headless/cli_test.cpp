@@ -120,6 +120,7 @@ TEST_F(HeadlessCli, BadLineStopsBeforeAnythingRuns) {
 
 TEST_F(HeadlessCli, BadCommandLinesExitWithUsage) {
     const std::string script = writeScript("wait 0.1\n");
+    const std::string reproducers = BELVIA_REPRODUCER_DIR "/asset_folders";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{}, "--script FILE (or --monkey N) is required"},
         {{"--monkey", "0"}, "--monkey wants a whole number of commands of 1 or more"},
@@ -131,6 +132,16 @@ TEST_F(HeadlessCli, BadCommandLinesExitWithUsage) {
         {{"--script", script, "--frame", "640"}, "--frame wants WIDTHxHEIGHT"},
         {{"--script", script, "--seed", "-3"}, "--seed wants a whole number"},
         {{"--script", script, "--assets", path("no-assets")}, "no asset folder"},
+        {{"--script", script, "--assets", reproducers + "/not_the_games"},
+         "holds none of the game's assets (no pictures, sounds, particle descriptions or "
+         "atlas.txt)"},
+        {{"--monkey", "10", "--assets", reproducers + "/not_the_games"},
+         "holds none of the game's assets"},
+        {{"--script", script, "--script", path("other.txt")}, "--script is given twice"},
+        {{"--script", script, "--seed", "1", "--seed=2"}, "--seed is given twice"},
+        {{"--script", script, "--strict", "--strict"}, "--strict is given twice"},
+        {{"--script", script, "--strict=yes"}, "--strict takes no value"},
+        {{"--monkey", "10", "--strict"}, "--strict is for scripted runs"},
         {{"--script", script, "--volume", "3"}, "unknown option '--volume'"},
         {{"--script", script, "--trace"}, "--trace needs a value"},
         {{"--script", script, "--trace", path("run.txt") + "/trace.jsonl"},
@@ -176,6 +187,50 @@ TEST_F(HeadlessCli, OutputsThatWouldOverwriteTheScriptAreRefused) {
         EXPECT_NE(r.err.find(path(c.file) + ": " + c.message), std::string::npos) << r.err;
         EXPECT_EQ(read(path(c.file)), c.text) << "the script is untouched";
     }
+}
+
+// Every picture missing: each warning is said on stderr as well as traced; --strict ends the run
+// on the first one with exit status 3, before the rest of the script plays.
+TEST_F(HeadlessCli, WarningsAreSaidOnStderrAndStrictEndsTheRunOnTheFirst) {
+    const std::string assets = BELVIA_REPRODUCER_DIR "/asset_folders/manifest_only";
+    const std::string script = writeScript("wait 0.5\nkey 42\n");
+    const CliResult lax = run({"--script", script, "--assets", assets, "--trace", path("t.jsonl")});
+    EXPECT_EQ(lax.status, 0) << lax.err;
+    EXPECT_NE(lax.err.find("belvia --headless: warning: missing picture \"Title.png\"\n"),
+              std::string::npos)
+        << lax.err;
+    EXPECT_TRUE(anyContains(lines(path("t.jsonl")), R"(missing picture \"Title.png\")"));
+    EXPECT_TRUE(anyContains(lines(path("t.jsonl")), "Key with keycode 42 released"));
+
+    const CliResult strict =
+        run({"--script", script, "--assets", assets, "--trace", path("t.jsonl"), "--strict"});
+    EXPECT_EQ(strict.status, 3);
+    EXPECT_NE(strict.err.find("--strict: the run ends on its first warning"), std::string::npos)
+        << strict.err;
+    EXPECT_FALSE(anyContains(lines(path("t.jsonl")), "Key with keycode 42 released"));
+}
+
+// A warning in the middle of a script (the chooser's pictures missing) ends a strict run after
+// the line that caused it; a clean run with every asset passes.
+TEST_F(HeadlessCli, StrictStopsAfterTheLineThatWarnedAndPassesACleanRun) {
+    const fs::path built(BELVIA_TEST_ASSET_DIR);
+    if (!fs::exists(built / "Play_button.png"))
+        GTEST_SKIP() << "the game's pictures are not built in " << BELVIA_TEST_ASSET_DIR;
+    const std::string script = writeScript("wait 1\ntap 180 250\nwait 1.2\nkey 42\n");
+    const CliResult clean = run({"--script", script, "--assets", built.string(), "--strict"});
+    EXPECT_EQ(clean.status, 0) << clean.err;
+    EXPECT_EQ(clean.err, "");
+
+    const fs::path titleOnly = dir_ / "title-only";
+    fs::create_directories(titleOnly);
+    std::ofstream(titleOnly / "atlas.txt") << "# no pages\n";
+    for (const char* file : {"MN_BG_Ipad.png", "Title.png", "Play_button.png"})
+        fs::copy_file(built / file, titleOnly / file);
+    const CliResult strict = run({"--script", script, "--assets", titleOnly.string(), "--strict",
+                                  "--trace", path("t.jsonl")});
+    EXPECT_EQ(strict.status, 3);
+    EXPECT_NE(strict.err.find(script + ": line 3: stopped here"), std::string::npos) << strict.err;
+    EXPECT_FALSE(anyContains(lines(path("t.jsonl")), "Key with keycode 42 released"));
 }
 
 TEST_F(HeadlessCli, TheMonkeySaysWhatItPlayedAndLeavesNoScriptWhenNothingBroke) {
