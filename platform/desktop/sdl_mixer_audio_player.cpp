@@ -85,7 +85,10 @@ SdlMixerAudioPlayer::~SdlMixerAudioPlayer() {
         Mix_HaltMusic();
     }
     for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
-    for (auto& [name, music] : music_) Mix_FreeMusic(music->music);
+    for (auto& [name, music] : music_) {
+        Mix_FreeMusic(music->music);
+        SDL_RWclose(music->source);
+    }
     if (open_) Mix_CloseAudio();
     Mix_Quit();
     if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -110,10 +113,12 @@ Mix_Music* SdlMixerAudioPlayer::music(const std::string& file) {
     if (!bytes) return nullptr;
     auto entry = std::make_unique<Music>();
     entry->bytes = std::move(*bytes);
-    SDL_RWops* source =
-        SDL_RWFromConstMem(entry->bytes.data(), static_cast<int>(entry->bytes.size()));
-    entry->music = source != nullptr ? Mix_LoadMUS_RW(source, 1) : nullptr;
+    // The source stays ours (freesrc 0): SDL_mixer 2.6 does not close it on every path where it
+    // refuses a file, and each one it forgets is 72 bytes lost.
+    entry->source = SDL_RWFromConstMem(entry->bytes.data(), static_cast<int>(entry->bytes.size()));
+    entry->music = entry->source != nullptr ? Mix_LoadMUS_RW(entry->source, 0) : nullptr;
     if (entry->music == nullptr) {
+        if (entry->source != nullptr) SDL_RWclose(entry->source);
         broken_.insert(file);
         engine::logEngineWarning("Audio: music '%s' cannot be decoded (%s)", file.c_str(),
                                  Mix_GetError());
@@ -130,8 +135,10 @@ Mix_Chunk* SdlMixerAudioPlayer::chunk(const std::string& file) {
     if (known != chunks_.end()) return known->second;
     auto bytes = read(file);
     if (!bytes) return nullptr;
+    // Closed here whatever the decoder made of it (see music()); a chunk holds its own samples.
     SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    Mix_Chunk* decoded = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    Mix_Chunk* decoded = source != nullptr ? Mix_LoadWAV_RW(source, 0) : nullptr;
+    if (source != nullptr) SDL_RWclose(source);
     if (decoded == nullptr) {
         broken_.insert(file);
         engine::logEngineWarning("Audio: sound '%s' cannot be decoded (%s)", file.c_str(),

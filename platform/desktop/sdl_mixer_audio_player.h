@@ -18,6 +18,7 @@
 #include "engine/base/file_utils.h"
 
 struct Mix_Chunk;
+struct SDL_RWops;
 typedef struct _Mix_Music Mix_Music;
 
 namespace desktop {
@@ -49,7 +50,8 @@ class SdlMixerAudioPlayer : public engine::AudioPlayer {
 
   private:
     struct Music {
-        engine::Bytes bytes;  // SDL_mixer reads music from here while it plays
+        engine::Bytes bytes;          // SDL_mixer reads music from here while it plays
+        SDL_RWops* source = nullptr;  // over `bytes`; ours to close, after the music is freed
         Mix_Music* music = nullptr;
     };
     Mix_Music* music(const std::string& file);

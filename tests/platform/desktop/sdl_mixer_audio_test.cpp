@@ -196,6 +196,39 @@ TEST_F(MixerAudio, MissingOrBrokenSoundIsLoggedOnceAndStillGetsAFreshId) {
     EXPECT_NE(lines_[1].find("broken.mp3"), std::string::npos);
 }
 
+// Files too short to hold any sound, as effects and as music: the decoder refuses each, said
+// once, and (under LeakSanitizer) nothing of what it tried stays behind.
+TEST_F(MixerAudio, SoundFilesTooShortToDecodeAreRefusedAndLeakNothing) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(BELVIA_REPRODUCER_DIR "/sounds"))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files)
+        for (const char* use : {"effect-", "music-"})
+            fs::copy_file(fs::path(BELVIA_REPRODUCER_DIR "/sounds") / file, assets_ / (use + file));
+    {
+        desktop::SdlMixerAudioPlayer audio;
+        ASSERT_TRUE(audio.hasDevice());
+        for (const std::string& file : files) {
+            audio.preloadEffect("effect-" + file);
+            audio.playEffect("effect-" + file, false, 1, 0, 1);
+            audio.preloadBackgroundMusic("music-" + file);
+            audio.playBackgroundMusic("music-" + file, false);
+        }
+    }
+    ASSERT_EQ(lines_.size(), files.size() * 2);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_NE(lines_[2 * i].find("sound 'effect-" + files[i] + "' cannot be decoded"),
+                  std::string::npos)
+            << lines_[2 * i];
+        EXPECT_NE(lines_[2 * i + 1].find("music 'music-" + files[i] + "' cannot be decoded"),
+                  std::string::npos)
+            << lines_[2 * i + 1];
+    }
+}
+
 TEST_F(MixerAudio, NoDeviceMeansSilenceAndOneLogLine) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     desktop::SdlMixerAudioPlayer audio;
