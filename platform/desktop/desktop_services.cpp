@@ -5,12 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 #include <vector>
+
+#include "engine/base/whole_file.h"
 
 namespace desktop {
 namespace fs = std::filesystem;
@@ -82,13 +86,16 @@ std::string copyIntoFolder(const std::string& source, const std::string& folder,
         error = "cannot make the folder " + folder + ": " + code.message();
         return "";
     }
-    const std::string target = timestampedPictureName(folder, when);
-    // Never overwrite: if the name was taken meanwhile, the copy fails rather than replace it.
-    fs::copy_file(source, target, fs::copy_options::none, code);
-    if (code) {
-        error = "cannot copy to " + target + ": " + code.message();
+    std::ifstream in(source, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    if (in.bad() || bytes.empty()) {
+        error = "cannot read the picture at " + source;
         return "";
     }
+    const std::string target = timestampedPictureName(folder, when);
+    // Whole or not at all (a full disk leaves no empty picture behind), and never over a file:
+    // if the name was taken meanwhile, the copy fails rather than replace it.
+    if (!engine::writeWholeFile(target, bytes, engine::ExistingFile::Keep, error)) return "";
     return target;
 }
 

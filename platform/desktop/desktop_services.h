@@ -16,8 +16,9 @@ std::string picturesFolder();
 // "belvia-YYYYMMDD-HHMMSS.png", with "-2", "-3"... when that exists already.
 std::string timestampedPictureName(const std::string& folder, std::time_t when);
 
-// Copies `source` into `folder` (created when missing) under a timestamped name. Returns the new
-// path, or empty with `error` saying what went wrong.
+// Copies `source` into `folder` (created when missing) under a timestamped name, whole or not at
+// all and never over an existing file. Returns the new path, or empty with `error` saying what
+// went wrong (with the system's reason).
 std::string copyIntoFolder(const std::string& source, const std::string& folder, std::time_t when,
                            std::string& error);
 

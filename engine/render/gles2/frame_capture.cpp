@@ -3,8 +3,10 @@
 
 #include <GLES2/gl2.h>
 
-#include <cstdio>
 #include <cstring>
+#include <utility>
+
+#include "engine/base/whole_file.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -17,14 +19,6 @@ void appendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     out->insert(out->end(), bytes, bytes + size);
-}
-
-bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    return written && closed;
 }
 
 }  // namespace
@@ -44,10 +38,15 @@ std::vector<std::uint8_t> readFramePixels(int left, int bottom, int width, int h
 }
 
 bool writeOpaquePng(const std::string& path, int width, int height,
-                    const std::vector<std::uint8_t>& rgbaTopRowFirst) {
+                    const std::vector<std::uint8_t>& rgbaTopRowFirst, std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
     const std::size_t pixels = static_cast<std::size_t>(width > 0 ? width : 0) *
                                static_cast<std::size_t>(height > 0 ? height : 0);
-    if (path.empty() || pixels == 0 || rgbaTopRowFirst.size() < pixels * 4) return false;
+    if (path.empty()) return fail("no file name given");
+    if (pixels == 0 || rgbaTopRowFirst.size() < pixels * 4) return fail("no frame to read back");
     // Dropping alpha makes the picture opaque whatever the frame's alpha channel held.
     std::vector<std::uint8_t> rgb(pixels * 3);
     for (std::size_t i = 0; i < pixels; ++i) std::memcpy(&rgb[i * 3], &rgbaTopRowFirst[i * 4], 3);
@@ -56,17 +55,10 @@ bool writeOpaquePng(const std::string& path, int width, int height,
     stbi_write_force_png_filter = 0;
     std::vector<std::uint8_t> png;
     if (stbi_write_png_to_func(appendBytes, &png, width, height, 3, rgb.data(), width * 3) == 0) {
-        return false;
+        return fail("the picture could not be encoded");
     }
-    const std::string partial = path + ".part";
-    if (!writeFile(partial, png)) {
-        std::remove(partial.c_str());
-        return false;
-    }
-    if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        std::remove(partial.c_str());
-        return false;
-    }
+    std::string why;
+    if (!writeWholeFile(path, png, ExistingFile::Replace, why)) return fail(why);
     return true;
 }
 

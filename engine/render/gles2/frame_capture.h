@@ -11,9 +11,9 @@ namespace engine::gles2 {
 // the area of width x height whose bottom-left pixel is (left, bottom).
 std::vector<std::uint8_t> readFramePixels(int left, int bottom, int width, int height);
 
-// Writes RGBA pixels (top row first) as an opaque RGB PNG. The file appears whole or not at all:
-// it is written beside the target and renamed over it. False when it cannot be written.
+// Writes RGBA pixels (top row first) as an opaque RGB PNG. The file appears whole or not at all
+// (engine/base/whole_file.h). False when it cannot be written, with the reason in `error`.
 bool writeOpaquePng(const std::string& path, int width, int height,
-                    const std::vector<std::uint8_t>& rgbaTopRowFirst);
+                    const std::vector<std::uint8_t>& rgbaTopRowFirst, std::string* error = nullptr);
 
 }  // namespace engine::gles2

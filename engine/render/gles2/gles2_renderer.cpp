@@ -273,8 +273,13 @@ std::vector<std::uint8_t> Gles2Renderer::readPixels() const {
 
 bool Gles2Renderer::captureLastFrame(const std::string& path) {
     const std::vector<std::uint8_t> pixels = readPixels();
-    if (pixels.empty()) return false;
-    return gles2::writeOpaquePng(path, viewport_.width, viewport_.height, pixels);
+    std::string why = "no frame to read back";
+    if (!pixels.empty() &&
+        gles2::writeOpaquePng(path, viewport_.width, viewport_.height, pixels, &why))
+        return true;
+    // The game's own line for a failed capture says only that it failed; this one says why.
+    logEngineWarning("cannot capture \"%s\": %s", path.c_str(), why.c_str());
+    return false;
 }
 
 }  // namespace engine

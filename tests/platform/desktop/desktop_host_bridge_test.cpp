@@ -3,10 +3,12 @@
 #include "platform/desktop/desktop_host_bridge.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +114,29 @@ TEST_F(DesktopBridge, ShareImageCopiesTheScreenshotUnderAFreshTimestampedName) {
         EXPECT_EQ(slurp(file), "not really a png");
         EXPECT_TRUE(logged(file.string())) << "the log says where it went";
     }
+}
+
+// A file-size limit cuts the copy short as a full disk does: no picture is left, empty or cut,
+// and the log gives the system's reason.
+TEST_F(DesktopBridge, ShareImageOnAFullDiskLeavesNoPictureAndSaysWhy) {
+    std::ofstream(root_ / "writable" / "Image_Save.png", std::ios::binary)
+        << std::string(5000, 'p');
+    fs::create_directories(root_ / "Pictures");
+    desktop::DesktopHostBridge bridge(kClass, config());
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool found = call(bridge, kClass, "shareImage");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(fs::is_empty(root_ / "Pictures"));
+    EXPECT_TRUE(logged("the picture was not shared: cannot write " + (root_ / "Pictures").string() +
+                       "/belvia-"));
+    EXPECT_TRUE(logged(".png: File too large")) << (lines_.empty() ? "" : lines_.back());
 }
 
 TEST_F(DesktopBridge, ShareImageWithoutAScreenshotSaysSo) {

@@ -39,9 +39,10 @@ class HeadlessCli : public testing::Test {
         return file;
     }
 
-    // Runs the command line with these arguments after `--headless`.
+    // Runs the command line with these arguments after `--headless`, from the scratch folder (so
+    // relative outputs land there).
     CliResult run(const std::vector<std::string>& args) const {
-        std::string command = std::string("'") + BELVIA_CLI + "' --headless";
+        std::string command = "cd '" + dir_.string() + "' && '" + BELVIA_CLI + "' --headless";
         for (const auto& arg : args) command += " '" + arg + "'";
         command += " > '" + path("out.txt") + "' 2> '" + path("err.txt") + "'";
         CliResult result;
@@ -279,6 +280,42 @@ TEST_F(HeadlessCli, AnUnwritablePictureIsReported) {
     const CliResult r = run({"--script", script});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("line 1: shot"), std::string::npos) << r.err;
+}
+
+// The share writes through a temporary file of its own: a folder that happens to bear the name of
+// an old temporary file stays, and one that bears the picture's own name fails the share with the
+// system's reason on a line before the game's own "Capture screen failed.", leaving nothing.
+TEST_F(HeadlessCli, SharingLeavesWhatWasThereAndSaysWhyItFailed) {
+    if (!BELVIA_CLI_HAS_GL) GTEST_SKIP() << "pictures need the GLES2 renderer";
+    if (!fs::exists(fs::path(BELVIA_TEST_ASSET_DIR) / "Play_button.png"))
+        GTEST_SKIP() << "the game's pictures are not built in " << BELVIA_TEST_ASSET_DIR;
+    const std::string script = BELVIA_REPRODUCER_DIR "/sharing/share_from_the_spa.txt";
+    const fs::path data = dir_ / "data";
+    fs::create_directories(data / "Image_Save.png.part");
+    CliResult r =
+        run({"--script", script, "--writable", data.string(), "--trace", path("t.jsonl")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(read((data / "Image_Save.png").string()).substr(0, 4), "\x89PNG");
+    EXPECT_TRUE(fs::is_directory(data / "Image_Save.png.part"));
+    EXPECT_TRUE(anyContains(lines(path("t.jsonl")), R"("method":"shareImage","found":true)"));
+
+    fs::remove_all(data);
+    fs::create_directories(data / "Image_Save.png");
+    r = run({"--script", script, "--writable", data.string(), "--trace", path("t.jsonl")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string why = "cannot capture \"" + data.string() + "/Image_Save.png\": ";
+    EXPECT_NE(r.err.find("belvia --headless: warning: " + why), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(": Is a directory\n"), std::string::npos) << r.err;
+    const auto trace = lines(path("t.jsonl"));
+    std::size_t reason = trace.size(), failed = trace.size();
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        if (trace[i].find(R"(cannot capture \")") != std::string::npos) reason = i;
+        if (trace[i].find(R"("text":"Capture screen failed."})") != std::string::npos) failed = i;
+    }
+    ASSERT_LT(failed, trace.size()) << "the game's own line, word for word";
+    EXPECT_EQ(reason + 1, failed) << "the reason comes on the line before";
+    EXPECT_TRUE(fs::is_directory(data / "Image_Save.png"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 1) << "nothing left behind";
 }
 
 // The tour needs the real pictures: buttons and frames take touches by their picture's size.
