@@ -103,6 +103,31 @@ class NameList(unittest.TestCase):
             self.assertIn(words, str(e.exception))
             self.assertIn(":1:", str(e.exception))
 
+    def test_bad_entries_stop_with_file_and_line(self):
+        folder = os.path.join(HERE, "..", "reproducers", "names")
+        cases = {
+            "not_utf8.txt": ":3: not UTF-8 (byte 0xe9 at column 4)",
+            "byte_order_mark.txt": ":1: starts with a byte-order mark",
+            "listed_twice.txt": ":4: 'Title.png' is listed twice (first on line 2)",
+            "listed_twice_by_a_range.txt": ":2: 'Setting_3.png' is listed twice (first on line 1)",
+            "climbs_out.txt": ":2: '../../outside.png' names a folder",
+            "absolute_path.txt": ":1: '/etc/hostname' names a folder",
+            "dot_dot.txt": ":2: '..' is '..', a folder",
+            "nul_in_a_name.txt": ":2: 'a\\x00b.png' holds the control character NUL",
+        }
+        self.assertEqual(sorted(cases), sorted(os.listdir(folder)))
+        for name, message in cases.items():
+            with self.subTest(name):
+                path = os.path.join(folder, name)
+                with self.assertRaises(asset_list.NameListError) as e:
+                    asset_list.load(path)
+                self.assertEqual(str(e.exception).split(":", 1)[0], path)
+                self.assertIn(message, str(e.exception))
+                # A tool stops with that one line, no traceback.
+                with self.assertRaises(SystemExit) as stop:
+                    asset_list.checked("pack_atlases.py", asset_list.groups, path)
+                self.assertEqual(stop.exception.code, "pack_atlases.py: " + str(e.exception))
+
     def test_game_list_has_every_picture_once(self):
         names = asset_list.load()
         self.assertEqual(len(names), len(set(names)), "a name is listed twice")

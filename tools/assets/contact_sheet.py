@@ -39,7 +39,8 @@ def main():
     ap.add_argument("--columns", type=int, default=12)
     args = ap.parse_args()
     wanted = args.only.split(",")
-    names = [n for n in asset_list.load() if n.endswith(".png") and any(w in n for w in wanted)]
+    names = [n for n in asset_list.checked("contact_sheet.py", asset_list.load)
+             if n.endswith(".png") and any(w in n for w in wanted)]
     if not names:
         sys.exit("contact_sheet.py: no picture names match '%s'" % args.only)
     cols = min(args.columns, len(names))

@@ -210,7 +210,7 @@ def main():
     asset_dir = sys.argv[1]
     lines = ["# Atlas pages of the game's pictures, by screen group (written by pack_atlases.py)."]
     written = []
-    for group, names in asset_list.groups():
+    for group, names in asset_list.checked("pack_atlases.py", asset_list.groups):
         if group == asset_list.UNGROUPED:
             continue
         pictures = []
