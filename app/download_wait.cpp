@@ -12,7 +12,7 @@
 #include "engine/host/asset_delivery.h"
 #include "engine/node/scene.h"
 #include "engine/node/sprite.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/stage/director.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/actions/action.h"
 #include "engine/node/scene.h"
 #include "engine/node/sprite.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/tree_dump.h"
 #ifdef BELVIA_BENCH_GL

@@ -8,8 +8,8 @@
 #include "engine/actions/action.h"
 #include "engine/node/scene.h"
 #include "engine/node/sprite.h"
-#include "engine/node/texture.h"
 #include "engine/particles/particle_system.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/stage/director.h"
 

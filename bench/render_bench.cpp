@@ -9,7 +9,7 @@
 
 #include "engine/node/scene.h"
 #include "engine/node/sprite.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "engine/render/gles2/offscreen_context.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/screen_walk.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "platform/headless/offscreen_renderer.h"

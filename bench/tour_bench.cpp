@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "platform/headless/headless_cli.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/offscreen_renderer.h"

@@ -8,7 +8,7 @@
 #include "engine/node/layer.h"
 #include "engine/node/scene.h"
 #include "engine/node/sprite.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
 #include "engine/ui/menu.h"

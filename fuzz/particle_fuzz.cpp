@@ -11,8 +11,8 @@
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/math/geometry.h"
-#include "engine/node/texture.h"
 #include "engine/particles/particle_system.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 
 namespace {

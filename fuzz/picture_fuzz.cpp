@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/node/picture_decode.h"
+#include "engine/pictures/picture_decode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto result = engine::decodePicture(std::span(data, size), "fuzz.png");

@@ -23,7 +23,7 @@
 
 #include "engine/node/scene.h"
 #include "engine/node/sprite.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
 #include "platform/desktop/sdl_window.h"

@@ -6,7 +6,7 @@
 
 #include "engine/base/color.h"
 #include "engine/node/node.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/stage/director.h"
 

@@ -15,7 +15,7 @@
 
 #include "engine/base/color.h"
 #include "engine/math/geometry.h"
-#include "engine/render/texture_region.h"
+#include "engine/pictures/texture_region.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/stage/director.h"
 
 #include "engine/node/scene.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/stage/callback_scope.h"
 #include "engine/stage/scheduler.h"
 #include "engine/stage/screen_capture.h"

@@ -6,7 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/node/scene.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/stage/callback_scope.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/node/scene.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 

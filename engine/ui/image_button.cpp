@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/node/missing_picture.h"
+#include "engine/pictures/missing_picture.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/node/node.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include "engine/app/application.h"
 #include "engine/app/boot.h"
 #include "engine/node/layer.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
 #include "engine/stage/gl_view.h"

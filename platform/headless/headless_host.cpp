@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "engine/app/boot.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/stage/gl_view.h"
 #include "platform/headless/tree_dump.h"
 #include "shared/layout.h"

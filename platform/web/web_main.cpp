@@ -18,7 +18,7 @@
 #include "engine/base/log.h"
 #include "engine/host/asset_delivery.h"
 #include "engine/node/layer.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "dressup/dress_up.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "makeup/make_up.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/tree_dump.h"

@@ -8,7 +8,7 @@
 #include "engine/actions/action.h"
 #include "engine/node/scene.h"
 #include "engine/node/sprite.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/stage/director.h"

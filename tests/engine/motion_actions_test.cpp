@@ -5,7 +5,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/node/sprite.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "motion_stage.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/node/texture.h"
 #include "engine/particles/particle_system.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "motion_stage.h"
 

@@ -1,6 +1,6 @@
 // Picture decoding on hostile files: only PNG is decoded, declared sizes are bounded before any
 // pixel memory is taken, and every refusal says which file and what was wrong.
-#include "engine/node/picture_decode.h"
+#include "engine/pictures/picture_decode.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/base/file_utils.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "tests/engine/tree_test_support.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The decode worker: pictures queued are decoded in the background (or a queue step at a time
 // where there are no threads) and taken on the main thread, waited for when a frame needs them.
-#include "engine/node/picture_decoder.h"
+#include "engine/pictures/picture_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/base/file_utils.h"
-#include "engine/node/missing_picture.h"
 #include "engine/node/sprite.h"
+#include "engine/pictures/missing_picture.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/image_button.h"
 #include "tree_test_support.h"

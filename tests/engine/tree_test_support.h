@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 
 namespace tree_test {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/base/file_utils.h"
-#include "engine/node/picture_decode.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/picture_decode.h"
+#include "engine/pictures/texture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The atlas manifest and how a picture name resolves through it: sizes, kept parts, texture
 // coordinates, and what happens with bad lines, a broken page or atlases switched off.
-#include "engine/node/atlas_manifest.h"
+#include "engine/pictures/atlas_manifest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/node/scene.h"
 #include "engine/node/sprite.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/gles2/frame_capture.h"
 #include "engine/render/renderer.h"
 #include "engine/stage/director.h"

@@ -10,7 +10,7 @@
 
 #include "engine/base/color.h"
 #include "engine/math/geometry.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "engine/render/gles2/offscreen_context.h"

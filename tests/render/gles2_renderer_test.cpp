@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/node/picture_decode.h"
+#include "engine/pictures/picture_decode.h"
 #include "tests/render/gl_frame.h"
 
 #define STB_IMAGE_STATIC

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/screen_walk.h"
-#include "engine/node/texture.h"
 #include "engine/particles/particle_system.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "platform/headless/offscreen_renderer.h"
 

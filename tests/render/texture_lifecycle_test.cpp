@@ -14,7 +14,7 @@
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/node/sprite.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gles2/frame_capture.h"
 #include "tests/render/gl_frame.h"

@@ -1,6 +1,6 @@
 // Every menu picture removed in turn from a copy of the built assets: the game stays playable,
 // every screen is still reached through its usual button, and the missing picture is named once.
-#include "engine/node/missing_picture.h"
+#include "engine/pictures/missing_picture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "platform/headless/headless_host.h"
 
 namespace screens_test {

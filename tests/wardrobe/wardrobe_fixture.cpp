@@ -11,7 +11,7 @@
 
 #include "app/scene_table.h"
 #include "engine/base/file_utils.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/stage/gl_view.h"
 #include "makeup/make_up.h"
 #include "shared/shared_state.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "engine/base/log.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 
 namespace engine::gles2 {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "platform/android/jni_host_bridge.h"
 #include "platform/headless/headless_host.h"
 #include "shared/demo_class.h"

@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/host/host_bridge.h"
 #include "engine/node/sprite.h"
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
 #include "engine/stage/gl_view.h"

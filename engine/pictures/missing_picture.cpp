@@ -1,5 +1,5 @@
 // The stand-in picture, drawn from pixels so it never depends on the asset folder.
-#include "engine/node/missing_picture.h"
+#include "engine/pictures/missing_picture.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Parsing the atlas manifest: group, page and pic lines (see texture.h).
-#include "engine/node/atlas_manifest.h"
+#include "engine/pictures/atlas_manifest.h"
 
 #include <sstream>
 

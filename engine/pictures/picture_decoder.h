@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/base/file_utils.h"
-#include "engine/node/picture_decode.h"
+#include "engine/pictures/picture_decode.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 
 namespace engine {
 

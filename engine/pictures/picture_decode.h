@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-#include "engine/node/pixel_buffer.h"
+#include "engine/pictures/pixel_buffer.h"
 
 namespace engine {
 

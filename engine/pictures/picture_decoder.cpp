@@ -1,6 +1,6 @@
 // The decode worker: a queue of picture files, one thread decoding them in order, and the main
 // thread taking results (or waiting for the one a frame needs now).
-#include "engine/node/picture_decoder.h"
+#include "engine/pictures/picture_decoder.h"
 
 #include <algorithm>
 #include <utility>

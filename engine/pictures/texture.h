@@ -44,9 +44,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/node/atlas_manifest.h"
-#include "engine/node/pixel_buffer.h"
-#include "engine/render/texture_region.h"
+#include "engine/pictures/atlas_manifest.h"
+#include "engine/pictures/pixel_buffer.h"
+#include "engine/pictures/texture_region.h"
 
 namespace engine {
 

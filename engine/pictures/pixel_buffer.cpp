@@ -1,5 +1,5 @@
 // PixelBuffer: one owner for vector-made and decoder-made pixels.
-#include "engine/node/pixel_buffer.h"
+#include "engine/pictures/pixel_buffer.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // Picture decoding with stb_image built for PNG alone, under a per-decode allocation budget.
-#include "engine/node/picture_decode.h"
+#include "engine/pictures/picture_decode.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Texture cache: resolves a picture name to its page and place (atlas or own PNG), shares pages,
 // and runs the lifecycle of their pixels (decode ahead on the worker, release after upload,
 // forget what no screen holds).
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -13,8 +13,8 @@
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
-#include "engine/node/picture_decode.h"
-#include "engine/node/picture_decoder.h"
+#include "engine/pictures/picture_decode.h"
+#include "engine/pictures/picture_decoder.h"
 
 namespace engine {
 namespace {
