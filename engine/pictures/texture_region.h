@@ -1,7 +1,7 @@
 // TextureRegion: the part of a texture page a picture draws from, as a draw list needs it.
 //
 // Pages themselves (pixels, size, the renderer's handle) are the texture cache's TexturePage
-// (engine/node/texture.h); the draw list only batches by the page's address and copies the
+// (engine/pictures/texture.h); the draw list only batches by the page's address and copies the
 // coordinates below into its vertices.
 #pragma once
 

@@ -11,7 +11,7 @@ where the kept part sits in the picture. Every kept part is surrounded by copies
 at most MAX_PAGE on a side (every GLES2 device we ship to takes that), each cut down to the rows
 and columns it holds (GLES2 draws such pages: no mipmaps, edges clamped), so no picture memory is
 spent on empty space. The per-picture PNGs stay where they are and remain the source of truth;
-a picture too large for a page simply stays out of the atlases. Manifest format: engine/node/
+a picture too large for a page simply stays out of the atlases. Manifest format: engine/pictures/
 texture.h. Output is the same for the same pictures, so rebuilding changes nothing.
 """
 import os
