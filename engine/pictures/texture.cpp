@@ -1,6 +1,6 @@
-// Texture cache: resolves a picture name to its page and place (atlas or own PNG), shares pages,
-// and runs the lifecycle of their pixels (decode ahead on the worker, release after upload,
-// forget what no screen holds).
+// Texture cache: resolves a picture name to its page and place (an atlas page, through
+// AtlasPages, or its own PNG), shares pages, and runs the lifecycle of their pixels (decode ahead
+// on the worker, release after upload, forget what no screen holds).
 #include "engine/pictures/texture.h"
 
 #if defined(__GLIBC__)
@@ -13,6 +13,7 @@
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
+#include "engine/pictures/atlas_pages.h"
 #include "engine/pictures/picture_decode.h"
 #include "engine/pictures/picture_decoder.h"
 
@@ -72,15 +73,11 @@ void Texture::place(int x, int y, int w, int h, int pictureX, int pictureY) {
 
 struct TextureCache::Impl {
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
-    std::unordered_map<std::string, std::shared_ptr<TexturePage>> pages;  // atlas pages by file
+    AtlasPages atlas;
     std::set<std::string> failed;       // names already reported, so each is logged once
-    std::set<std::string> brokenPages;  // atlas pages that could not be read
     std::set<std::string> made;         // added from pixels; they do not depend on the asset source
     std::uint64_t generation = 0;       // of the file source the entries came from
     std::set<std::string> undecodable;  // pages whose decode failed after they were handed out
-    bool atlases = true;
-    bool manifestRead = false;
-    AtlasManifest manifest;
     std::unique_ptr<PictureDecoder> worker;  // started on first use
     bool decodingAhead = false;
     int pagesDecoded = 0;
@@ -89,75 +86,30 @@ struct TextureCache::Impl {
         if (!worker) worker = std::make_unique<PictureDecoder>();
         return *worker;
     }
+    // Where pages made now have their decodes queued: the worker when decoding ahead.
+    PictureDecoder* aheadDecoder() { return decodingAhead ? &decoder() : nullptr; }
 
     void forgetFiles() {
         std::erase_if(textures, [this](const auto& entry) { return !made.count(entry.first); });
-        pages.clear();
+        atlas.forget();
         undecodable.clear();
         if (worker) worker->dropAll();
         failed.clear();
-        brokenPages.clear();
-        manifestRead = false;
-        manifest = AtlasManifest{};
-    }
-
-    const AtlasManifest& atlasManifest() {
-        if (manifestRead) return manifest;
-        manifestRead = true;
-        if (!atlases) return manifest;
-        const std::optional<Bytes> bytes = fileUtils().readAsset(kManifest);
-        if (!bytes) return manifest;  // a build without atlases: every picture is its own
-        manifest = parseAtlasManifest(std::string(bytes->begin(), bytes->end()));
-        for (const std::string& problem : manifest.problems)
-            logEngineWarning("%s %s; that line is skipped", kManifest, problem.c_str());
-        return manifest;
-    }
-
-    // The page an atlas entry points at, its decode queued on the worker, or nullptr (logged
-    // once) when its file is missing or its header is not what the manifest says.
-    std::shared_ptr<TexturePage> atlasPage(const AtlasEntry& entry) {
-        if (auto it = pages.find(entry.page); it != pages.end()) return it->second;
-        if (brokenPages.count(entry.page)) return nullptr;
-        std::optional<Bytes> bytes = fileUtils().readAsset(entry.page);
-        std::optional<DeclaredSize> size;
-        const char* problem = nullptr;
-        if (!bytes) {
-            problem = "missing";
-        } else if (!(size = pngDeclaredSize(*bytes))) {
-            problem = "not a PNG picture";
-        } else if (size->width != entry.pageWidth || size->height != entry.pageHeight) {
-            problem = "its size is not the one the manifest gives";
-        }
-        if (problem != nullptr) {
-            brokenPages.insert(entry.page);
-            logEngineWarning("atlas page \"%s\": %s; its pictures load from their own files",
-                             entry.page.c_str(), problem);
-            return nullptr;
-        }
-        auto page = std::make_shared<TexturePage>();
-        page->file = entry.page;
-        page->width = size->width;
-        page->height = size->height;
-        page->reloadable = true;
-        if (decodingAhead) decoder().queue(entry.page, std::move(*bytes));
-        pages[entry.page] = page;
-        return page;
     }
 
     std::shared_ptr<Texture> fromAtlas(const std::string& file) {
-        const AtlasManifest& m = atlasManifest();
-        auto it = m.pictures.find(file);
-        if (it == m.pictures.end()) return nullptr;
-        const AtlasEntry& entry = it->second;
-        std::shared_ptr<TexturePage> page = atlasPage(entry);
+        const std::optional<AtlasEntry> entry = atlas.entry(file);
+        if (!entry) return nullptr;
+        std::shared_ptr<TexturePage> page = atlas.page(*entry, aheadDecoder());
         if (!page) return nullptr;
         auto texture = std::make_shared<Texture>();
         texture->file = file;
-        texture->width = entry.fullWidth;
-        texture->height = entry.fullHeight;
+        texture->width = entry->fullWidth;
+        texture->height = entry->fullHeight;
         texture->page = std::move(page);
-        texture->region.opaque = entry.opaque;
-        texture->place(entry.x, entry.y, entry.width, entry.height, entry.offsetX, entry.offsetY);
+        texture->region.opaque = entry->opaque;
+        texture->place(entry->x, entry->y, entry->width, entry->height, entry->offsetX,
+                       entry->offsetY);
         return texture;
     }
 
@@ -285,11 +237,7 @@ void TextureCache::releaseUnused() {
     std::erase_if(state.textures, [&](const auto& entry) {
         return entry.second.use_count() == 1 && !state.made.count(entry.first);
     });
-    std::erase_if(state.pages, [&](const auto& entry) {
-        if (entry.second.use_count() != 1) return false;
-        if (state.worker) state.worker->drop(entry.first);
-        return true;
-    });
+    state.atlas.releaseUnused(state.worker.get());
 }
 
 void TextureCache::setDecodeAhead(bool on) { impl().decodingAhead = on; }
@@ -320,7 +268,7 @@ std::size_t TextureCache::pixelBytes() const {
     auto count = [&](const TexturePage* page) {
         if (page && seen.insert(page).second) bytes += page->rgba.size();
     };
-    for (const auto& entry : impl_->pages) count(entry.second.get());
+    for (const auto& entry : impl_->atlas.pages()) count(entry.second.get());
     for (const auto& entry : impl_->textures) count(entry.second->page.get());
     return bytes;
 }
@@ -328,40 +276,26 @@ std::size_t TextureCache::pixelBytes() const {
 int TextureCache::pagesDecoded() const { return impl_ ? impl_->pagesDecoded : 0; }
 
 std::optional<AtlasEntry> TextureCache::atlasEntry(const std::string& file) {
-    const AtlasManifest& m = impl().atlasManifest();
-    auto it = m.pictures.find(file);
-    if (it == m.pictures.end()) return std::nullopt;
-    return it->second;
+    return impl().atlas.entry(file);
 }
 
 std::vector<std::shared_ptr<TexturePage>> TextureCache::pagesOf(const std::string& group) {
     Impl& state = impl();
-    std::vector<std::shared_ptr<TexturePage>> found;
-    std::set<std::string> seen;
-    for (const auto& [name, entry] : state.atlasManifest().pictures) {
-        if (entry.group != group || !seen.insert(entry.page).second) continue;
-        if (std::shared_ptr<TexturePage> page = state.atlasPage(entry)) found.push_back(page);
-    }
-    // The manifest's map has no order; the pages of a group go up in their files' order.
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return a->file < b->file; });
-    return found;
+    return state.atlas.pagesOf(group, state.aheadDecoder());
 }
 
 void TextureCache::useAtlases(bool on) {
     Impl& state = impl();
-    if (state.atlases == on) return;
-    state.atlases = on;
+    if (state.atlas.enabled() == on) return;
+    state.atlas.setEnabled(on);
     state.forgetFiles();
 }
 
 void TextureCache::clear() {
     if (!impl_) return;
-    const bool atlases = impl_->atlases;
     impl_->made.clear();
     impl_->forgetFiles();
     impl_->textures.clear();
-    impl_->atlases = atlases;
     impl_->pagesDecoded = 0;
 }
 

@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "engine/pictures/atlas_manifest.h"
+#include "engine/pictures/atlas_pages.h"
 #include "engine/pictures/pixel_buffer.h"
 #include "engine/pictures/texture_region.h"
 
@@ -94,7 +95,7 @@ struct Texture {
 class TextureCache {
   public:
     // The manifest the asset build writes beside the pictures.
-    static constexpr const char* kManifest = "atlas.txt";
+    static constexpr const char* kManifest = AtlasPages::kManifest;
 
     // The texture for an asset name, resolved once and shared. A missing or undecodable picture is
     // logged once by name and yields nullptr.
