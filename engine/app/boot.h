@@ -7,7 +7,8 @@
 //   2. the asset source (a folder, or a reader such as Android's asset manager) and the writable
 //      folder are set (a missing asset folder is logged; the game goes on without pictures);
 //   3. the director is given the audio player and the host bridge (none: its silent recorders);
-//   4. the view factory and the default frame size are installed;
+//   4. the view factory and the default frame size are installed (the engine has no size of its
+//      own: a host without a factory must give the frame size);
 //   5. the application gives its context attributes (initGLContextAttrs); a host that makes its
 //      surface in the factory reads them there (GLView::glContextAttrs());
 //   6. the application starts (applicationDidFinishLaunching): it makes its view through the
@@ -44,7 +45,7 @@ struct HostSetup {
     AudioPlayer* audio = nullptr;         // not owned; must outlive the director
     HostBridge* hostBridge = nullptr;     // not owned; must outlive the director
     GLView::Factory viewFactory;          // none: views without a window of frameSize
-    Size frameSize{768, 1024};            // the frame of a view made without a factory
+    Size frameSize;                       // the frame of a view made without a factory: required
     std::function<Renderer*()> renderer;  // called once at step 7; none or nullptr: no drawing
 };
 

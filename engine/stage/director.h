@@ -54,7 +54,8 @@ class Director {
     // --- view ---
     GLView* openGLView() const { return view_.get(); }
     void setOpenGLView(std::unique_ptr<GLView> view);
-    // The design size once set (768 x 1024 for the game), the frame size before.
+    // The design size once the application set it, the frame size before (the view's, else the
+    // host's default frame size; nothing when neither was given).
     Size winSize() const;
 
     // --- scenes ---

@@ -10,7 +10,7 @@ namespace {
 
 struct ViewDefaults {
     GLView::Factory factory;
-    Size frameSize{768, 1024};
+    Size frameSize;
     GLContextAttrs attrs;
 };
 

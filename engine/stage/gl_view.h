@@ -38,7 +38,8 @@ class GLView {
     virtual ~GLView() = default;
 
     // Makes a view through the factory the host installed (a window titled as asked); without a
-    // factory, a view with no window of the given frame size (see setDefaultFrameSize).
+    // factory, a view with no window of the frame size the host gave (setDefaultFrameSize; none
+    // given, a view of no size: the engine has no size of its own).
     static std::unique_ptr<GLView> createWithTitle(const std::string& title);
     using Factory = std::function<std::unique_ptr<GLView>(const std::string& title)>;
     static void setFactory(Factory factory);

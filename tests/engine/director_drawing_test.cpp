@@ -24,6 +24,7 @@ constexpr float kFrame = 1.0f / 60;
 class DrawPolicyTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        director_.setOpenGLView(std::make_unique<GLView>("test", Size(768, 1024)));
         tree_test::addPicture("policy_a.png", 10, 10);
         tree_test::addPicture("policy_b.png", 10, 10);
         auto scene = Scene::create();
@@ -134,6 +135,7 @@ TEST(SlideHold, ASlideWaitsForTheIncomingPicturesAndTheSceneEntersWhenItBegins) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps);
         Director director;
+        director.setOpenGLView(std::make_unique<GLView>("test", Size(768, 1024)));
         SlowUploads renderer(c.steps);
         director.setRenderer(&renderer);
         textureCache().setDecodeAhead(true);

@@ -14,6 +14,7 @@ namespace motion_test {
 class Stage : public ::testing::Test {
   protected:
     Stage() {
+        director_.setOpenGLView(std::make_unique<engine::GLView>("test", engine::Size(768, 1024)));
         auto scene = engine::Scene::create();
         scene_ = scene.get();
         director_.runWithScene(std::move(scene));

@@ -41,6 +41,7 @@ class Replacement : public ::testing::Test {
         return scene;
     }
     void SetUp() override {
+        director_.setOpenGLView(std::make_unique<GLView>("test", Size(768, 1024)));
         director_.setSceneObserver([this](const SceneChange& c) { changes_.push_back(c); });
     }
 
@@ -224,7 +225,7 @@ TEST(GLViewTest, DesignResolutionAndFrameConversion) {
     });
     EXPECT_EQ(GLView::createWithTitle("x")->frameSize(), Size(1, 2));
     GLView::setFactory(nullptr);
-    GLView::setDefaultFrameSize({768, 1024});
+    GLView::setDefaultFrameSize(Size());
     GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});
     EXPECT_EQ(GLView::glContextAttrs().depthBits, 24);
 }

@@ -20,6 +20,7 @@ class ScrollStage : public ::testing::Test {
         return scene_->addChild(std::move(sv));
     }
     void SetUp() override {
+        director_.setOpenGLView(std::make_unique<GLView>("test", Size(768, 1024)));
         auto scene = Scene::create();
         scene_ = scene.get();
         director_.runWithScene(std::move(scene));

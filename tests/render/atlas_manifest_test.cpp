@@ -185,6 +185,7 @@ TEST_F(AtlasFolder, PagesReadiedAheadOfASceneChangeLetItsSlideBeginAtOnce) {
         SCOPED_TRACE(ahead ? "got ready ahead" : "not got ready");
         engine::textureCache().clear();
         engine::Director director;
+        director.setOpenGLView(std::make_unique<engine::GLView>("test", engine::Size(768, 1024)));
         ThreeStepUploads renderer;
         director.setRenderer(&renderer);
         engine::textureCache().setDecodeAhead(true);
