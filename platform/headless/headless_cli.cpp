@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/node/texture.h"
+#include "engine/pictures/texture.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/monkey.h"
 #include "platform/headless/picture_renderer.h"
