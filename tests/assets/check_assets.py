@@ -81,6 +81,10 @@ BLEEDS = {
     # the held shower's hose hangs down past the bottom of the screen wherever the finger is
     "SpaV_Shower_Use.png": {"bottom"},
 }
+# the pieces around the frame: the screen's background cut into bands (tests/assets/check_surround.py)
+BLEEDS.update({"Surround_%s_%s.png" % (screen, side): ALL_SIDES
+               for screen in ("Title", "Chooser", "Spa", "MakeUp", "DressUp")
+               for side in ("Top", "Bottom", "Left", "Right")})
 
 
 class NameList(unittest.TestCase):
@@ -131,7 +135,7 @@ class NameList(unittest.TestCase):
     def test_game_list_has_every_picture_once(self):
         names = asset_list.load()
         self.assertEqual(len(names), len(set(names)), "a name is listed twice")
-        self.assertEqual(sum(n.endswith(".png") for n in names), 463)
+        self.assertEqual(sum(n.endswith(".png") for n in names), 483)
 
 
 class EdgeScan(unittest.TestCase):
@@ -401,7 +405,7 @@ class ReviewTools(unittest.TestCase):
             sheet = subprocess.run([sys.executable, os.path.join(tools, "contact_sheet.py"), ASSET_DIR,
                                     os.path.join(out, "sheet.png")], capture_output=True, text=True)
             self.assertEqual(sheet.returncode, 0, sheet.stderr)
-            self.assertIn("463 pictures, 0 missing", sheet.stdout)
+            self.assertIn("483 pictures, 0 missing", sheet.stdout)
             comp = subprocess.run([sys.executable, os.path.join(tools, "compose.py"), ASSET_DIR, out],
                                   capture_output=True, text=True)
             self.assertEqual((comp.returncode, comp.stderr), (0, ""))

@@ -9,6 +9,25 @@ import os
 import cairo
 
 
+# Around the frame: bands above and below it on a tall screen (a 21:9 phone needs 384 units), left
+# and right on a wide one (a 16:9 window needs 526); the game repeats a piece, mirrored, past its
+# far edge on a screen stranger still. Letterboxing fills one axis, so no corner is ever seen.
+TOP_REACH = 400
+SIDE_REACH = 540
+DESIGN_W, DESIGN_H = 768, 1024
+SURROUND_PIECES = {
+    "Top": (0, DESIGN_H, DESIGN_W, DESIGN_H + TOP_REACH),
+    "Bottom": (0, -TOP_REACH, DESIGN_W, 0),
+    "Left": (-SIDE_REACH, 0, 0, DESIGN_H),
+    "Right": (DESIGN_W, 0, DESIGN_W + SIDE_REACH, DESIGN_H),
+}
+# The whole design rectangle a surround drawing covers.
+REACH = (-SIDE_REACH, -TOP_REACH, DESIGN_W + SIDE_REACH, DESIGN_H + TOP_REACH)
+# Surround pieces are out of the player's focus: a quarter of the frame's density keeps them
+# within the budget of a screen's picture memory, and their soft look stays clear of the frame's.
+SURROUND_DENSITY = 0.25
+
+
 class Sheet:
     """Collects the pictures of one module into an output folder."""
 
@@ -44,6 +63,22 @@ class Sheet:
         ctx.scale(1, -1)
         draw(ctx)
         self._save(surface, name)
+
+    def surround(self, stem, draw, density=SURROUND_DENSITY):
+        """The four pieces of a screen's surround: what lies above, below, left and right of the
+        768 x 1024 frame, drawn by `draw(ctx)` in design space (it paints the frame's background
+        over the whole reach, so each piece continues what the frame shows at its edge). Each
+        piece is drawn at `density` pixels per design unit; the game stretches it over its
+        design rectangle (SURROUND_PIECES), so the density is the picture's own business."""
+        for side, (x0, y0, x1, y1) in SURROUND_PIECES.items():
+            w, h = int(round((x1 - x0) * density)), int(round((y1 - y0) * density))
+            surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+            ctx = cairo.Context(surface)
+            ctx.translate(0, h)
+            ctx.scale(w / (x1 - x0), -h / (y1 - y0))
+            ctx.translate(-x0, -y0)
+            draw(ctx)
+            self._save(surface, "%s_%s.png" % (stem, side))
 
     def framed(self, name, size, region, draw, backdrop=None, margin=6, clip=None, top=0):
         """A preview (thumbnail, icon) that shows the design-space `region` (x0, y0, x1, y1)

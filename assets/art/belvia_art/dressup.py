@@ -42,8 +42,8 @@ def hat_far(item):
     return draw
 
 
-def background(ctx):
-    room(ctx, P.rgb("d8c8ff"), P.rgb("f2ecff"), P.rgb("ffc0dc"), P.rgb("ffb0d4"))
+def background(ctx, reach=None):
+    room(ctx, P.rgb("d8c8ff"), P.rgb("f2ecff"), P.rgb("ffc0dc"), P.rgb("ffb0d4"), reach)
     # a wardrobe arch and a round rug behind the figure
     rrect(ctx, 200, 150, 380, 800, 190)
     paint_path(ctx, fill=vgrad(150, 950, P.rgb("fff6fb"), P.rgb("ffe6f4")), line=P.rgb("b08ae0"), width=14)
@@ -53,6 +53,14 @@ def background(ctx):
         heart(ctx, 250 + k * 42, 930 - (k % 2) * 10, 8)
         set_paint(ctx, P.alpha(P.rgb("ff86bc"), 0.7))
         ctx.fill()
+
+
+PANEL_SIZE = (170, 830)
+
+
+def item_panel(ctx, end=None):
+    """The item panel standing against the right edge (ui.side_panel)."""
+    side_panel(ctx, PANEL_SIZE[0], PANEL_SIZE[1], P.rgb("c9a7ff"), P.rgb("6a3fb0"), end)
 
 
 POS = {
@@ -92,8 +100,7 @@ def body_and(fn):
 
 def build(sheet):
     sheet.local("dressup_ipadbg.png", (768, 1024), background)
-    sheet.local("dressup_rightpanel.png", (170, 830),
-                lambda c: side_panel(c, 170, 830, P.rgb("c9a7ff"), P.rgb("6a3fb0")))
+    sheet.local("dressup_rightpanel.png", PANEL_SIZE, item_panel)
     sheet.placed("Full_Char_Body.png", (400, 900), (384, 0), draw_full_body, anchor=(0.5, 0))
     white_rect = full_rect((255, 515, 525, 592))
     sheet.placed("Full_Char_Eye-White-Part.png", cover(POS["white"], white_rect, scale=1.05), POS["white"],

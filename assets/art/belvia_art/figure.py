@@ -8,7 +8,10 @@ from .shapes import circle, ellipse, paint_path, set_paint, vgrad
 ROBE = P.rgb("ffb8d6")
 
 
-def draw_half_body(ctx):
+def draw_half_body(ctx, robe_bottom=None):
+    """Her neck, robe and head; the robe runs down to `robe_bottom` (just past the foot of the
+    screen unless a surround asks for more)."""
+    bottom = -4 if robe_bottom is None else robe_bottom
     # neck and the skin in the robe's opening
     ctx.move_to(350, 390)
     ctx.line_to(432, 390)
@@ -24,6 +27,9 @@ def draw_half_body(ctx):
     ctx.move_to(350, 298)
     ctx.curve_to(300, 285, 170, 272, 112, 205)
     ctx.curve_to(86, 165, 78, 80, 76, -4)
+    if bottom != -4:
+        ctx.line_to(76, bottom)
+        ctx.line_to(708, bottom)
     ctx.line_to(708, -4)
     ctx.curve_to(706, 80, 698, 165, 672, 205)
     ctx.curve_to(614, 272, 484, 285, 432, 298)
@@ -33,10 +39,10 @@ def draw_half_body(ctx):
                line=P.darker(ROBE, 0.4), width=4.5)
     # terry-cloth dots on the robe
     for i in range(9):
-        for j in range(3):
+        for j in range(int((bottom - 40) // 60) + 1 if bottom < -40 else 0, 3):
             x = 120 + i * 62 + (j % 2) * 31
             y = 40 + j * 60
-            if abs(x - 392) > 60 + (200 - y) * 0.3:
+            if abs(x - 392) > 60 + (200 - max(y, 40)) * 0.3:
                 circle(ctx, x, y, 5)
                 set_paint(ctx, P.alpha(P.WHITE, 0.45))
                 ctx.fill()

@@ -484,14 +484,15 @@ def face_preview(ctx, lens=0, lash=0, shadow=0, blush=0, lips=0, earrings=0):
         draw_earrings(ctx, earrings)
 
 
-def portrait(ctx, lens=0, lash=0, shadow=0, blush=0, lips=0, earrings=0, hair=0):
-    """The half-figure girl in her robe, dressed from item numbers (title screen, chooser)."""
+def portrait(ctx, lens=0, lash=0, shadow=0, blush=0, lips=0, earrings=0, hair=0, robe_bottom=None):
+    """The half-figure girl in her robe, dressed from item numbers (title screen, chooser); the
+    robe ends at `robe_bottom` where a surround needs more of it."""
     from .figure import draw_half_body
     from .hair import draw_hair
     G.draw_eye_whites(ctx)
     G.draw_iris(ctx, G.EYE_L, lens)
     G.draw_iris(ctx, G.EYE_R, lens)
-    draw_half_body(ctx)
+    draw_half_body(ctx, robe_bottom)
     if shadow:
         draw_eyeshadow(ctx, shadow)
     if blush:

@@ -30,8 +30,8 @@ LENS_SIZE = (60, 60)
 THUMB = (124, 100)
 
 
-def background(ctx):
-    room(ctx, P.rgb("ffd0e6"), P.rgb("ffeaf4"), P.rgb("e8b0ff"), P.rgb("fff3a0"))
+def background(ctx, reach=None):
+    room(ctx, P.rgb("ffd0e6"), P.rgb("ffeaf4"), P.rgb("e8b0ff"), P.rgb("fff3a0"), reach)
     # the vanity mirror with its lights, behind the girl
     rrect(ctx, 110, 240, 548, 700, 220)
     paint_path(ctx, fill=vgrad(240, 940, P.rgb("e6f6ff"), P.rgb("ffffff")), line=P.rgb("ff86bc"), width=16)
@@ -43,15 +43,27 @@ def background(ctx):
         paint_path(ctx, fill=P.rgb("fff6b0"), line=P.rgb("e0b040"), width=3)
 
 
-def bottom_strip(ctx):
+PANEL_SIZE = (170, 780)
+
+
+def item_panel(ctx, end=None):
+    """The item panel standing against the right edge (ui.side_panel)."""
+    side_panel(ctx, PANEL_SIZE[0], PANEL_SIZE[1], P.rgb("ffb0d4"), P.rgb("c0508a"), end)
+
+
+def bottom_strip(ctx, reach=None):
+    """The category bar's strip along the foot of the screen. Its top outline stays inside the
+    picture and the other sides run off the screen; with a reach it runs on to both sides and
+    rounds off just below the frame."""
     w, h = 768, 176
-    # the top outline stays inside the picture; the other sides run off the screen
-    rrect(ctx, -30, -30, w + 60, h + 26, 40)
+    x0, x1 = (reach[0] - 60, reach[2] + 60) if reach else (-30, w + 30)
+    rrect(ctx, x0, -30, x1 - x0, h + 26, 40)
     paint_path(ctx, fill=vgrad(0, h, P.rgb("ff8fc4"), P.rgb("ffc6e2")), line=P.rgb("c0508a"), width=6)
-    ctx.move_to(0, h - 26)
-    ctx.line_to(w, h - 26)
+    ctx.move_to(0 if reach is None else x0, h - 26)
+    ctx.line_to(w if reach is None else x1, h - 26)
     paint_path(ctx, line=P.alpha(P.WHITE, 0.75), width=4)
-    for k in range(16):
+    hearts = range(16) if reach is None else range(int(x0 // 48) - 1, int(x1 // 48) + 1)
+    for k in hearts:
         heart(ctx, 24 + k * 48, 14, 6)
         set_paint(ctx, P.alpha(P.WHITE, 0.6))
         ctx.fill()
@@ -137,8 +149,7 @@ BADGE_COLORS = ["ffb0d4", "a9e2ff", "d6c4ff", "ffe0a0", "ffc0c8", "ff9ab8", "c8f
 def build(sheet):
     sheet.local("MakeUp_BG_I-Pad-Size.png", (768, 1024), background)
     sheet.local("MakeUp_Bottom_Penal.png", (768, 176), bottom_strip)
-    sheet.local("MakeUp_RightSidePanel.png", (170, 780),
-                lambda c: side_panel(c, 170, 780, P.rgb("ffb0d4"), P.rgb("c0508a")))
+    sheet.local("MakeUp_RightSidePanel.png", PANEL_SIZE, item_panel)
     for i, (draw, region) in enumerate(CATEGORY_ICONS, 1):
         col = P.rgb(BADGE_COLORS[i - 1])
         sheet.framed("MakeUp_BottamPanel_%d.png" % i, (104, 104), region, draw,

@@ -10,53 +10,81 @@ from . import footwear as FW
 from . import wardrobe as W
 from .spa_girl import draw_towel
 from .shapes import (circle, ellipse, flower, heart, paint_path, rrect, set_paint, shiny, sparkle, star,
-    vgrad, rgrad, gloss)
+    vgrad, rgrad, gloss, outside_spots, reach_curve, reach_rect, reach_vgrad)
 
 
-def sky(ctx, top, bottom, seed):
+def sky(ctx, top, bottom, seed, reach=None):
     w, h = 768, 1024
-    ctx.rectangle(0, 0, w, h)
-    set_paint(ctx, vgrad(0, h, bottom, top))
+    reach_rect(ctx, reach)
+    set_paint(ctx, reach_vgrad(0, h, bottom, top, reach))
     ctx.fill()
     rnd = random.Random(seed)
-    for _ in range(9):
-        x, y, s = rnd.uniform(-40, 800), rnd.uniform(120, 1000), rnd.uniform(0.6, 1.3)
+    clouds = [(rnd.uniform(-40, 800), rnd.uniform(120, 1000), rnd.uniform(0.6, 1.3)) for _ in range(9)]
+    if reach:
+        more = random.Random(seed + 100)
+        clouds += [(x, y, more.uniform(0.6, 1.3)) for x, y in outside_spots(more, 14, reach, 120)]
+    for x, y, s in clouds:
         for dx, dy, r in ((-40, 0, 30), (0, 14, 42), (44, 2, 32), (10, -10, 34)):
             circle(ctx, x + dx * s, y + dy * s, r * s)
         set_paint(ctx, P.alpha(P.WHITE, 0.7))
         ctx.fill()
     for _ in range(40):
-        x, y = rnd.uniform(0, w), rnd.uniform(0, h)
-        if rnd.random() < 0.5:
-            sparkle(ctx, x, y, rnd.uniform(4, 11))
-        else:
-            heart(ctx, x, y, rnd.uniform(4, 9))
-        set_paint(ctx, P.alpha(P.WHITE, 0.8))
-        ctx.fill()
+        twinkle(ctx, rnd, rnd.uniform(0, w), rnd.uniform(0, h))
+    if reach:
+        more = random.Random(seed + 200)
+        for x, y in outside_spots(more, 60, reach, 12):
+            twinkle(ctx, more, x, y)
 
 
-def rainbow(ctx, cx, cy, r, width):
+def twinkle(ctx, rnd, x, y):
+    """A white sparkle or heart of the sky (the sizes and the choice from `rnd`)."""
+    if rnd.random() < 0.5:
+        sparkle(ctx, x, y, rnd.uniform(4, 11))
+    else:
+        heart(ctx, x, y, rnd.uniform(4, 9))
+    set_paint(ctx, P.alpha(P.WHITE, 0.8))
+    ctx.fill()
+
+
+def rainbow(ctx, cx, cy, r, width, reach=None):
+    # around the frame its feet run on down behind the hill
+    foot = 0.4 if reach else 0.0
     for k, col in enumerate(("ff8aa8", "ffc07a", "ffef8a", "a8ec9a", "9ad4ff", "c9a7ff")):
         ctx.new_sub_path()
-        ctx.arc(cx, cy, r - k * width, 0, math.pi)
+        ctx.arc(cx, cy, r - k * width, -foot, math.pi + foot)
         paint_path(ctx, line=P.rgb(col, 0.85), width=width)
 
 
-def title_background(ctx):
-    sky(ctx, P.rgb("ffb8dc"), P.rgb("fff0f8"), 3)
-    rainbow(ctx, 384, 120, 520, 22)
-    ctx.move_to(0, 0)
-    ctx.line_to(0, 110)
-    ctx.curve_to(200, 160, 560, 60, 768, 120)
-    ctx.line_to(768, 0)
+def ground(ctx, curve, fill, line, reach, left_y, right_y):
+    """A hill or meadow whose top edge is `curve` across the frame; in a surround drawing it runs
+    on (heights `left_y` and `right_y` at the reach's sides) and down to the reach's foot. Only
+    the top edge is outlined: the other sides run off the screen."""
+    x0, y0, x1, _ = reach or (0, 0, 768, 0)
+    left, right = ((x0, left_y), (x1, right_y)) if reach else (None, None)
+    ctx.move_to(x0, y0)
+    reach_curve(ctx, curve, left, right)
+    ctx.line_to(x1, y0)
     ctx.close_path()
-    paint_path(ctx, fill=vgrad(0, 140, P.rgb("ff9ccc"), P.rgb("ffd0e6")), line=P.rgb("e070a8"), width=4)
+    set_paint(ctx, fill)
+    ctx.fill()
+    ctx.new_path()
+    reach_curve(ctx, curve, left, right)
+    paint_path(ctx, line=line, width=4)
+
+
+def title_background(ctx, reach=None):
+    sky(ctx, P.rgb("ffb8dc"), P.rgb("fff0f8"), 3, reach)
+    rainbow(ctx, 384, 120, 520, 22, reach)
+    ground(ctx, ((0, 110), (200, 160), (560, 60), (768, 120)),
+           vgrad(0, 140, P.rgb("ff9ccc"), P.rgb("ffd0e6")), P.rgb("e070a8"), reach, 70, 150)
     # the girl smiles from the lower right
     ctx.save()
     ctx.translate(545, 300)
     ctx.scale(0.78, 0.78)
     ctx.translate(-390, -480)
-    I.portrait(ctx, lens=4, lash=1, blush=1, lips=2, earrings=7, hair=1)
+    # around the frame her robe runs on to the reach's foot
+    I.portrait(ctx, lens=4, lash=1, blush=1, lips=2, earrings=7, hair=1,
+               robe_bottom=480 + (reach[1] - 300) / 0.78 if reach else None)
     ctx.restore()
 
 
@@ -197,49 +225,74 @@ def home_button(ctx):
     house(ctx, 48, 50, 26, P.rgb("b0306a"))
 
 
-def bunting(ctx, y0, sag, colours):
-    """A string of little flags across the top of the screen."""
-    ctx.move_to(-10, y0)
-    ctx.curve_to(250, y0 - sag, 518, y0 - sag, 778, y0)
-    paint_path(ctx, line=P.rgb("b08ae0"), width=4)
+def bunting(ctx, y0, sag, colours, reach=None):
+    """A string of little flags across the top of the screen; around the frame the next strings
+    hang on beside it, from the same pins."""
+    span = 788
+    swags = range(-1, 2) if reach else range(0, 1)
+    for swag in swags:
+        x0 = -10 + swag * span
+        ctx.move_to(x0, y0)
+        ctx.curve_to(x0 + 260, y0 - sag, x0 + 528, y0 - sag, x0 + span, y0)
+        paint_path(ctx, line=P.rgb("b08ae0"), width=4)
     n = 13
-    for k in range(n):
-        t = (k + 0.5) / n
-        x = -10 + 788 * t
-        y = y0 - sag * 0.75 * (1 - (2 * t - 1) ** 2) * 1.0 - 2
-        ctx.move_to(x - 22, y)
-        ctx.line_to(x + 22, y)
-        ctx.line_to(x, y - 44)
-        ctx.close_path()
-        col = P.rgb(colours[k % len(colours)])
-        paint_path(ctx, fill=col, line=P.darker(col, 0.3), width=2.5)
-        heart(ctx, x, y - 16, 6)
-        set_paint(ctx, P.alpha(P.WHITE, 0.8))
-        ctx.fill()
+    for swag in swags:
+        for k in range(n):
+            t = (k + 0.5) / n
+            x = -10 + swag * span + span * t
+            y = y0 - sag * 0.75 * (1 - (2 * t - 1) ** 2) * 1.0 - 2
+            ctx.move_to(x - 22, y)
+            ctx.line_to(x + 22, y)
+            ctx.line_to(x, y - 44)
+            ctx.close_path()
+            col = P.rgb(colours[(k + swag * n) % len(colours)])
+            paint_path(ctx, fill=col, line=P.darker(col, 0.3), width=2.5)
+            heart(ctx, x, y - 16, 6)
+            set_paint(ctx, P.alpha(P.WHITE, 0.8))
+            ctx.fill()
+    if reach:
+        for swag in range(0, 2):  # a pink bow on each pin beside the frame
+            x = -10 + swag * span
+            for side in (-1, 1):
+                heart(ctx, x + side * 9, y0 + 2, 8)
+                paint_path(ctx, fill=P.rgb("ff9cc8"), line=P.rgb("c0508a"), width=2)
+            circle(ctx, x, y0 + 2, 5)
+            paint_path(ctx, fill=P.rgb("ff7eb6"), line=P.rgb("c0508a"), width=2)
 
 
-def level_background(ctx):
-    sky(ctx, P.rgb("c9e8ff"), P.rgb("fff4fb"), 9)
+def level_background(ctx, reach=None):
+    sky(ctx, P.rgb("c9e8ff"), P.rgb("fff4fb"), 9, reach)
     for k in range(3):
         ctx.move_to(0, 180 + k * 300)
-        ctx.curve_to(250, 260 + k * 300, 520, 100 + k * 300, 768, 200 + k * 300)
+        curve = ((0, 180 + k * 300), (250, 260 + k * 300), (520, 100 + k * 300), (768, 200 + k * 300))
+        if reach:
+            ctx.new_path()
+            reach_curve(ctx, curve, (reach[0], 230 + k * 300), (reach[2], 120 + k * 300))
+        else:
+            reach_curve(ctx, curve)
         paint_path(ctx, line=P.alpha(P.rgb("ffb0d4"), 0.45), width=26)
-    bunting(ctx, 1000, 90, ("ff8fb8", "ffd36b", "8fd8f0", "c9a7ff", "9ae08a"))
+    if reach:  # a second string of flags higher up the sky
+        bunting(ctx, 1360, 70, ("9ae08a", "c9a7ff", "ff8fb8", "8fd8f0", "ffd36b"), reach)
+    bunting(ctx, 1000, 90, ("ff8fb8", "ffd36b", "8fd8f0", "c9a7ff", "9ae08a"), reach)
     # a flower meadow along the bottom
-    ctx.move_to(0, 0)
-    ctx.line_to(0, 90)
-    ctx.curve_to(260, 130, 520, 60, 768, 110)
-    ctx.line_to(768, 0)
-    ctx.close_path()
-    paint_path(ctx, fill=vgrad(0, 120, P.rgb("8fdc7a"), P.rgb("c8f4b0")), line=P.rgb("5aa84a"), width=4)
+    ground(ctx, ((0, 90), (260, 130), (520, 60), (768, 110)),
+           vgrad(0, 120, P.rgb("8fdc7a"), P.rgb("c8f4b0")), P.rgb("5aa84a"), reach, 70, 80)
     rnd = random.Random(4)
     for _ in range(16):
         x, y = rnd.uniform(150, 760), rnd.uniform(14, 70)
-        flower(ctx, x, y, 12)
-        col = P.rgb(rnd.choice(("ffb0d4", "fff3a0", "c9a7ff", "ffffff")))
-        paint_path(ctx, fill=col, line=P.darker(col, 0.3), width=1.5)
-        circle(ctx, x, y, 4)
-        paint_path(ctx, fill=P.GOLD)
+        meadow_flower(ctx, rnd, x, y)
+    if reach:
+        more = random.Random(40)
+        for x, y in outside_spots(more, 70, (reach[0], reach[1], reach[2], 60), 14):
+            meadow_flower(ctx, more, x, y)
+
+
+def meadow_flower(ctx, rnd, x, y):
+    flower(ctx, x, y, 12)
+    col = P.rgb(rnd.choice(("ffb0d4", "fff3a0", "c9a7ff", "ffffff")))
+    paint_path(ctx, fill=col, line=P.darker(col, 0.3), width=1.5)
+    circle(ctx, x, y, 4)
+    paint_path(ctx, fill=P.GOLD)
 
 
 FRAME_W, FRAME_H = 320, 250

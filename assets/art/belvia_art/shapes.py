@@ -218,3 +218,71 @@ def clear_path(ctx):
     ctx.set_operator(cairo.OPERATOR_CLEAR)
     ctx.fill()
     ctx.restore()
+
+
+# ---- reaching past the frame (surround pictures) ------------------------------------------------
+
+FRAME = (0, 0, 768, 1024)
+
+
+def reach_rect(ctx, reach):
+    """The rectangle a full-screen fill covers: the frame, or the whole `reach` (x0, y0, x1, y1)."""
+    x0, y0, x1, y1 = reach or FRAME
+    ctx.rectangle(x0, y0, x1 - x0, y1 - y0)
+
+
+def reach_vgrad(y0, y1, c0, c1, reach):
+    """vgrad(y0, y1, c0, c1), whose ramp runs on past y0 and y1 out to the reach's edges (each
+    channel clamped) instead of turning flat there; without a reach, the plain gradient."""
+    if not reach:
+        return vgrad(y0, y1, c0, c1)
+    lo, hi = reach[1], reach[3]
+
+    def at(y):
+        t = (y - y0) / (y1 - y0)
+        return tuple(min(1.0, max(0.0, a + (b - a) * t)) for a, b in zip(c0, c1))
+    g = cairo.LinearGradient(0, lo, 0, hi)
+    for y in (lo, y0, y1, hi):
+        g.add_color_stop_rgba((y - lo) / (hi - lo), *at(y))
+    return g
+
+
+def reach_curve(ctx, curve, left=None, right=None):
+    """Adds the cubic `curve` (p0, c1, c2, p3) to the path, continued smoothly from the point
+    `left` into p0 and from p3 out to the point `right` (tangents match where they join), so a
+    shape the frame cuts at its edges runs on into the surround."""
+    p0, c1, c2, p3 = curve
+
+    def handle(p, towards, away):
+        dx, dy = towards[0] - p[0], towards[1] - p[1]
+        n = math.hypot(dx, dy) or 1.0
+        k = math.hypot(away[0] - p[0], away[1] - p[1]) / 3
+        return (p[0] - dx / n * k, p[1] - dy / n * k)
+
+    if left:
+        ctx.line_to(*left)
+        h = handle(p0, c1, left)
+        ctx.curve_to(left[0] + (h[0] - left[0]) / 2, left[1], h[0], h[1], p0[0], p0[1])
+    elif not ctx.has_current_point() or ctx.get_current_point() != tuple(map(float, p0)):
+        ctx.line_to(*p0)
+    ctx.curve_to(c1[0], c1[1], c2[0], c2[1], p3[0], p3[1])
+    if right:
+        h = handle(p3, c2, right)
+        ctx.curve_to(h[0], h[1], right[0] - (right[0] - h[0]) / 2, right[1], right[0], right[1])
+
+
+def outside_spots(rnd, count, reach, margin, frame=FRAME):
+    """`count` random points of the reach that lie at least `margin` outside the frame, so what
+    is drawn around them never crosses into it, and beside one of its sides (corners are never
+    seen: the frame fills the screen's width or its height)."""
+    x0, y0, x1, y1 = reach
+    fx0, fy0, fx1, fy1 = frame
+    spots = []
+    while len(spots) < count:
+        x, y = rnd.uniform(x0, x1), rnd.uniform(y0, y1)
+        if fx0 - margin < x < fx1 + margin and fy0 - margin < y < fy1 + margin:
+            continue
+        if not (fx0 <= x <= fx1 or fy0 <= y <= fy1):
+            continue
+        spots.append((x, y))
+    return spots

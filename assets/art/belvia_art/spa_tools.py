@@ -9,7 +9,7 @@ import random
 
 from . import palette as P
 from .shapes import (circle, ellipse, rrect, heart, sparkle, paint_path, set_paint, vgrad, rgrad,
-    shiny, gloss)
+    shiny, gloss, outside_spots, reach_curve, reach_rect, reach_vgrad)
 from .spa_girl import draw_cucumber
 
 SOAP = P.rgb("ff9cc8")
@@ -377,16 +377,25 @@ def powder_puff(ctx, x0, y0, x1, y1, r=30):
 
 # ---- tray and arrows ------------------------------------------------------------------------
 
-def tray(ctx):
+def tray(ctx, reach=None):
+    """The tray's water at the foot of the screen; with a reach it runs on to both sides and
+    deepens down to the reach's foot."""
     h = 230
-    ctx.move_to(0, 0)
-    ctx.line_to(0, h - 40)
-    ctx.curve_to(150, h - 10, 618, h - 10, 768, h - 40)
-    ctx.line_to(768, 0)
+    x0, y0, x1, _ = reach or (0, 0, 768, 0)
+    top = ((0, h - 40), (150, h - 10), (618, h - 10), (768, h - 40))
+    left, right = ((x0, h - 70), (x1, h - 70)) if reach else (None, None)
+    ctx.move_to(x0, y0)
+    reach_curve(ctx, top, left, right)
+    ctx.line_to(x1, y0)
     ctx.close_path()
-    paint_path(ctx, fill=vgrad(0, h, P.rgb("7fd3ee"), P.rgb("c8f0ff")), line=P.rgb("3f9cc0"), width=5)
-    ctx.move_to(0, h - 52)
-    ctx.curve_to(150, h - 24, 618, h - 24, 768, h - 52)
+    set_paint(ctx, reach_vgrad(0, h, P.rgb("7fd3ee"), P.rgb("c8f0ff"), reach and (0, y0, 0, h)))
+    ctx.fill()
+    ctx.new_path()
+    reach_curve(ctx, top, left, right)
+    paint_path(ctx, line=P.rgb("3f9cc0"), width=5)
+    ctx.new_path()
+    shine = ((0, h - 52), (150, h - 24), (618, h - 24), (768, h - 52))
+    reach_curve(ctx, shine, (x0, h - 82) if reach else None, (x1, h - 82) if reach else None)
     paint_path(ctx, line=P.alpha(P.WHITE, 0.8), width=5)
     # shelf the tools stand on
     rrect(ctx, 14, 10, 740, 22, 11)
@@ -420,14 +429,19 @@ def arrow(ctx, w, h, direction):
     ctx.restore()
 
 
-def background(ctx):
+def background(ctx, reach=None):
+    """The bathroom wall with its tiles, the mirror, two plants and bubbles; with a reach, the
+    wall all around the frame too."""
     w, h = 768, 1024
-    ctx.rectangle(0, 0, w, h)
-    set_paint(ctx, vgrad(0, h, P.rgb("c8f4f0"), P.rgb("e6fbff")))
+    reach_rect(ctx, reach)
+    set_paint(ctx, reach_vgrad(0, h, P.rgb("c8f4f0"), P.rgb("e6fbff"), reach))
     ctx.fill()
     # tiles
-    for i in range(9):
-        for j in range(13):
+    x0, y0, x1, y1 = reach or (0, 0, w, h)
+    columns = range(int(x0 // 88) - 1, int(x1 // 88) + 2) if reach else range(9)
+    rows = range(int(y0 // 88) - 1, int(y1 // 88) + 2) if reach else range(13)
+    for i in columns:
+        for j in rows:
             rrect(ctx, i * 88 + 4 + (j % 2) * 44 - 44, j * 88 + 4, 80, 80, 14)
             set_paint(ctx, P.alpha(P.WHITE, 0.35))
             ctx.fill()
@@ -455,11 +469,18 @@ def background(ctx):
     rnd = random.Random(21)
     for _ in range(30):
         x, y = rnd.uniform(0, w), rnd.uniform(250, h)
-        r = rnd.uniform(6, 22)
-        circle(ctx, x, y, r)
-        paint_path(ctx, fill=P.rgb("ffffff", 0.3), line=P.rgb("ffffff", 0.8), width=2)
-        circle(ctx, x - r * 0.35, y + r * 0.35, r * 0.2)
-        paint_path(ctx, fill=P.alpha(P.WHITE, 0.9))
+        wall_bubble(ctx, x, y, rnd.uniform(6, 22))
+    if reach:
+        more = random.Random(22)
+        for x, y in outside_spots(more, 50, (x0, 230, x1, y1), 24):
+            wall_bubble(ctx, x, y, more.uniform(6, 22))
+
+
+def wall_bubble(ctx, x, y, r):
+    circle(ctx, x, y, r)
+    paint_path(ctx, fill=P.rgb("ffffff", 0.3), line=P.rgb("ffffff", 0.8), width=2)
+    circle(ctx, x - r * 0.35, y + r * 0.35, r * 0.2)
+    paint_path(ctx, fill=P.alpha(P.WHITE, 0.9))
 
 
 def build(sheet):
