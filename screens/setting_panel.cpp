@@ -17,7 +17,6 @@
 
 namespace {
 constexpr const char* kSceneChangeKey = "sceneChange";
-constexpr const char* kShotFile = "Image_Save.png";
 constexpr float kEdgeMargin = 10.0f;
 constexpr float kTopEdge = 914.0f;
 constexpr float kButtonGap = 5.0f;
@@ -130,7 +129,7 @@ void SettingPanel::changeToNextScreen(float /*elapsed*/) {
 
 void SettingPanel::share() {
     setVisible(false);
-    const std::string path = engine::fileUtils().writablePath() + kShotFile;
+    const std::string path = engine::fileUtils().writablePath() + kSharePicture;
     engine::Director* director = engine::Director::current();
     if (!director) {
         onCaptured(false, path);

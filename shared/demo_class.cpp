@@ -1,27 +1,36 @@
-// Host calls through the engine's HostBridge. A host that lacks a class or method simply does
-// nothing for that call; the game never learns the outcome.
+// The game's requests to its host. A host that cannot do one simply does nothing; the game never
+// learns the outcome. Without a director (a screen built outside a running engine) nothing is
+// asked.
 #include "shared/demo_class.h"
 
-#include "engine/host/host_bridge.h"
+#include "engine/base/file_utils.h"
+#include "engine/host/host_services.h"
 #include "engine/stage/director.h"
 
-const char* AppActivityClassName = "com/belvia/game/AppActivity";
-
 namespace {
-void callHostVoidMethod(const char* methodName) {
-    if (!engine::Director::current() || !AppActivityClassName) return;
-    engine::HostBridge& bridge = engine::hostBridge();
-    engine::StaticMethodInfo info;
-    if (!bridge.getStaticMethodInfo(info, AppActivityClassName, methodName, "()V")) return;
-    bridge.callStaticVoidMethod(info);
-    bridge.deleteLocalRef(info);
+engine::HostServices* host() {
+    return engine::Director::current() ? &engine::hostServices() : nullptr;
 }
 }  // namespace
 
-void DemoClass::Show_Admob_Intertitial() { callHostVoidMethod("displayInterstitial"); }
-void DemoClass::Show_Intertitial_Ad() { callHostVoidMethod("displayInterstitial"); }
-void DemoClass::show_charstboost() { callHostVoidMethod("displayInterstitial"); }
-void DemoClass::Show_MoreApps() { callHostVoidMethod("Show_MoreApps"); }
-void DemoClass::share() { callHostVoidMethod("shareImage"); }
-void DemoClass::showAd() { callHostVoidMethod("showAd"); }
-void DemoClass::hideAd() { callHostVoidMethod("hideAd"); }
+void DemoClass::Show_Admob_Intertitial() {
+    if (auto* h = host()) h->showInterstitial();
+}
+void DemoClass::Show_Intertitial_Ad() {
+    if (auto* h = host()) h->showInterstitial();
+}
+void DemoClass::show_charstboost() {
+    if (auto* h = host()) h->showInterstitial();
+}
+void DemoClass::Show_MoreApps() {
+    if (auto* h = host()) h->openMakerPage();
+}
+void DemoClass::share() {
+    if (auto* h = host()) h->sharePicture(engine::fileUtils().writablePath() + kSharePicture);
+}
+void DemoClass::showAd() {
+    if (auto* h = host()) h->showBanner();
+}
+void DemoClass::hideAd() {
+    if (auto* h = host()) h->hideBanner();
+}

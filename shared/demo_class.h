@@ -1,8 +1,9 @@
-// DemoClass: the game's calls into the host activity (advertisement, other apps, share).
+// DemoClass: the game's requests to its host (advertisements, the maker's other apps, sharing),
+// each made by name through the host's services.
 #pragma once
 
-// The host activity class in JNI form ("package/parts/Class"); every call looks its method up here.
-extern const char* AppActivityClassName;
+// The picture the settings panel captures into the writable folder and DemoClass::share offers.
+inline constexpr const char* kSharePicture = "Image_Save.png";
 
 class DemoClass {
   public:

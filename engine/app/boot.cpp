@@ -40,7 +40,7 @@ std::uint64_t prepareStage(Director& director, const HostSetup& setup) {
     files.setWritablePath(setup.writablePath);
 
     if (setup.audio) director.setAudio(setup.audio);
-    if (setup.hostBridge) director.setHostBridge(setup.hostBridge);
+    if (setup.hostServices) director.setHostServices(setup.hostServices);
 
     GLView::setFactory(setup.viewFactory);
     GLView::setDefaultFrameSize(setup.frameSize);

@@ -6,7 +6,7 @@
 //   1. the random source is seeded: the given seed, else one drawn from the clock;
 //   2. the asset source (a folder, or a reader such as Android's asset manager) and the writable
 //      folder are set (a missing asset folder is logged; the game goes on without pictures);
-//   3. the director is given the audio player and the host bridge (none: its silent recorders);
+//   3. the director is given the audio player and the host services (none: its silent stand-ins);
 //   4. the view factory and the default frame size are installed (the engine has no size of its
 //      own: a host without a factory must give the frame size);
 //   5. the application gives its context attributes (initGLContextAttrs); a host that makes its
@@ -34,19 +34,19 @@ namespace engine {
 class Application;
 class AudioPlayer;
 class Director;
-class HostBridge;
+class HostServices;
 class Renderer;
 
 struct HostSetup {
-    std::string assetRoot;                // the folder the assets are read from
-    FileUtils::AssetReader assetReader;   // when set, assets are read through it instead
-    std::string writablePath;             // the app's writable folder (the host makes it)
-    std::optional<std::uint64_t> seed;    // none: a fresh seed each launch
-    AudioPlayer* audio = nullptr;         // not owned; must outlive the director
-    HostBridge* hostBridge = nullptr;     // not owned; must outlive the director
-    GLView::Factory viewFactory;          // none: views without a window of frameSize
-    Size frameSize;                       // the frame of a view made without a factory: required
-    std::function<Renderer*()> renderer;  // called once at step 7; none or nullptr: no drawing
+    std::string assetRoot;                 // the folder the assets are read from
+    FileUtils::AssetReader assetReader;    // when set, assets are read through it instead
+    std::string writablePath;              // the app's writable folder (the host makes it)
+    std::optional<std::uint64_t> seed;     // none: a fresh seed each launch
+    AudioPlayer* audio = nullptr;          // not owned; must outlive the director
+    HostServices* hostServices = nullptr;  // not owned; must outlive the director
+    GLView::Factory viewFactory;           // none: views without a window of frameSize
+    Size frameSize;                        // the frame of a view made without a factory: required
+    std::function<Renderer*()> renderer;   // called once at step 7; none or nullptr: no drawing
 };
 
 struct BootResult {

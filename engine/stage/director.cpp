@@ -127,9 +127,11 @@ Scheduler& Director::scheduler() { return impl_->services.scheduler(); }
 ActionManager& Director::actionManager() { return impl_->services.actionManager(); }
 EventDispatcher& Director::eventDispatcher() { return impl_->services.eventDispatcher(); }
 AudioPlayer& Director::audio() { return impl_->services.audio(); }
-HostBridge& Director::hostBridge() { return impl_->services.hostBridge(); }
+HostServices& Director::hostServices() { return impl_->services.hostServices(); }
 void Director::setAudio(AudioPlayer* audio) { impl_->services.setAudio(audio); }
-void Director::setHostBridge(HostBridge* bridge) { impl_->services.setHostBridge(bridge); }
+void Director::setHostServices(HostServices* services) {
+    impl_->services.setHostServices(services);
+}
 
 void Director::setRenderer(Renderer* renderer) {
     if (renderer != impl_->services.renderer()) impl_->drawing.rendererChanged();
@@ -139,6 +141,6 @@ Renderer* Director::renderer() const { return impl_->services.renderer(); }
 
 Director& director() { return *Director::current(); }
 AudioPlayer& audio() { return director().audio(); }
-HostBridge& hostBridge() { return director().hostBridge(); }
+HostServices& hostServices() { return director().hostServices(); }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ class Scheduler;
 class ActionManager;
 class EventDispatcher;
 class AudioPlayer;
-class HostBridge;
+class HostServices;
 class Renderer;
 class DrawList;
 
@@ -119,10 +119,10 @@ class Director {
     ActionManager& actionManager();
     EventDispatcher& eventDispatcher();
     AudioPlayer& audio();               // a silent recorder unless the host sets one
-    HostBridge& hostBridge();           // a recorder that finds no class unless the host sets one
+    HostServices& hostServices();       // services that do nothing unless the host sets its own
     void setAudio(AudioPlayer* audio);  // not owned; must outlive the director
-    void setHostBridge(HostBridge* bridge);  // not owned
-    void setRenderer(Renderer* renderer);    // not owned; nullptr: no drawing
+    void setHostServices(HostServices* services);  // not owned
+    void setRenderer(Renderer* renderer);          // not owned; nullptr: no drawing
     Renderer* renderer() const;
 
   private:
@@ -134,6 +134,6 @@ class Director {
 // Shortcuts to the current director and its services.
 Director& director();
 AudioPlayer& audio();
-HostBridge& hostBridge();
+HostServices& hostServices();
 
 }  // namespace engine

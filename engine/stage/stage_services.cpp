@@ -3,7 +3,7 @@
 #include "engine/stage/stage_services.h"
 
 #include "engine/audio/recording_audio_player.h"
-#include "engine/host/host_bridge.h"
+#include "engine/host/host_services.h"
 #include "engine/stage/event_dispatcher.h"
 #include "engine/stage/scheduler.h"
 
@@ -14,7 +14,7 @@ struct StageServices::Owned {
     ActionManager actions;
     EventDispatcher dispatcher;
     RecordingAudioPlayer silentAudio;
-    RecordingHostBridge emptyBridge;
+    NoHostServices noHost;
 };
 
 StageServices::StageServices() : owned_(std::make_unique<Owned>()) {}
@@ -25,7 +25,7 @@ ActionManager& StageServices::actionManager() { return owned_->actions; }
 EventDispatcher& StageServices::eventDispatcher() { return owned_->dispatcher; }
 AudioPlayer& StageServices::audio() { return audio_ ? *audio_ : owned_->silentAudio; }
 void StageServices::setAudio(AudioPlayer* audio) { audio_ = audio; }
-HostBridge& StageServices::hostBridge() { return bridge_ ? *bridge_ : owned_->emptyBridge; }
-void StageServices::setHostBridge(HostBridge* bridge) { bridge_ = bridge; }
+HostServices& StageServices::hostServices() { return host_ ? *host_ : owned_->noHost; }
+void StageServices::setHostServices(HostServices* services) { host_ = services; }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 // StageServices: what the stage offers the nodes and screens on it: timers, actions, input
-// dispatch, and the host's audio player, host bridge and renderer.
+// dispatch, and the host's audio player, host services and renderer.
 //
-// The audio player and the host bridge are the host's (not owned; they must outlive the stage);
-// until a host sets them, silent recorders stand in, so a stage without a host stays quiet and
-// finds no host class.
+// The audio player and the host services are the host's (not owned; they must outlive the stage);
+// until a host sets them, a silent recorder and services that do nothing stand in, so a stage
+// without a host stays quiet and asks no one.
 #pragma once
 
 #include <memory>
@@ -13,7 +13,7 @@ namespace engine {
 class ActionManager;
 class AudioPlayer;
 class EventDispatcher;
-class HostBridge;
+class HostServices;
 class Renderer;
 class Scheduler;
 
@@ -30,8 +30,8 @@ class StageServices {
 
     AudioPlayer& audio();
     void setAudio(AudioPlayer* audio);
-    HostBridge& hostBridge();
-    void setHostBridge(HostBridge* bridge);
+    HostServices& hostServices();
+    void setHostServices(HostServices* services);
     Renderer* renderer() const { return renderer_; }
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
 
@@ -39,7 +39,7 @@ class StageServices {
     struct Owned;
     std::unique_ptr<Owned> owned_;
     AudioPlayer* audio_ = nullptr;
-    HostBridge* bridge_ = nullptr;
+    HostServices* host_ = nullptr;
     Renderer* renderer_ = nullptr;
 };
 

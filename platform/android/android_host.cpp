@@ -131,7 +131,7 @@ bool AndroidHost::surfaceCreated(const SurfaceSetup& setup) {
     boot.assetRoot = setup.assetDir;
     boot.writablePath = setup.writableDir;
     boot.audio = setup.audio;
-    boot.hostBridge = setup.hostBridge;
+    boot.hostServices = setup.hostServices;
     boot.frameSize = pixels;
     // The game makes its view by title; on the device it is the surface, whatever the title, with
     // the game letterboxed in it.

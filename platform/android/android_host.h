@@ -27,7 +27,7 @@ namespace engine {
 class AudioPlayer;
 class Director;
 class Gles2Renderer;
-class HostBridge;
+class HostServices;
 }  // namespace engine
 
 namespace belvia_android {
@@ -44,10 +44,10 @@ struct SurfaceSetup {
     int width = 0, height = 0;              // the surface in pixels
     engine::FileUtils::AssetReader assets;  // the APK's asset manager; when empty, assetDir is read
     std::string assetDir;
-    std::string writableDir;                   // made by the activity (its files folder)
-    engine::HostBridge* hostBridge = nullptr;  // not owned; nullptr keeps the director's recorder
-    engine::AudioPlayer* audio = nullptr;      // not owned, lives as long as the host; nullptr
-                                               // keeps the director's silent recorder
+    std::string writableDir;                       // made by the activity (its files folder)
+    engine::HostServices* hostServices = nullptr;  // not owned; nullptr: services doing nothing
+    engine::AudioPlayer* audio = nullptr;          // not owned, lives as long as the host; nullptr
+                                                   // keeps the director's silent recorder
 };
 
 class AndroidHost {

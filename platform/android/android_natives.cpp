@@ -17,7 +17,8 @@
 #include "engine/base/log.h"
 #include "platform/android/android_host.h"
 #include "platform/android/jni_audio_player.h"
-#include "platform/android/jni_host_bridge.h"
+#include "platform/android/jni_host_services.h"
+#include "platform/android/jni_vm.h"
 
 #define NATIVES_LOG(...) ::engine::logTagged(::engine::LogPriority::Info, "android", __VA_ARGS__)
 
@@ -69,8 +70,7 @@ engine::FileUtils::AssetReader apkAssetReader(JNIEnv* env, jobject javaManager) 
 // Made once and never destroyed, like the host whose director plays through it.
 engine::AudioPlayer* hostAudio(JNIEnv* env) {
     static belvia_jni::JniAudioPlayer* player =
-        belvia_jni::JniAudioPlayer::create(env, "com/belvia/game/BelviaAudio",
-                                           belvia_jni::jniHostBridge())
+        belvia_jni::JniAudioPlayer::create(env, "com/belvia/game/BelviaAudio", belvia_jni::jniVm())
             .release();
     return player;
 }
@@ -134,7 +134,7 @@ JNIEXPORT jboolean JNICALL Java_com_belvia_game_BelviaNative_nativeInit(JNIEnv* 
     setup.height = height;
     setup.assetDir = toString(env, assetDir);
     setup.writableDir = toString(env, writableDir);
-    setup.hostBridge = &belvia_jni::jniHostBridge();
+    setup.hostServices = &belvia_jni::jniHostServices();
     if (!androidHost().started()) setup.audio = hostAudio(env);
     if (assetManager) {
 #ifdef __ANDROID__

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "platform/android/jni_host_bridge.h"
+#include "platform/android/jni_vm.h"
 
 namespace belvia_jni {
 namespace {
@@ -44,7 +44,7 @@ jvalue floatValue(float f) {
 }  // namespace
 
 std::unique_ptr<JniAudioPlayer> JniAudioPlayer::create(JNIEnv* env, const char* className,
-                                                       const JniHostBridge& bridge) {
+                                                       const JniVm& vm) {
     if (!env || !className) return nullptr;
     jclass found = env->FindClass(className);
     if (!found) {
@@ -52,7 +52,7 @@ std::unique_ptr<JniAudioPlayer> JniAudioPlayer::create(JNIEnv* env, const char* 
         engine::log("Sound: the host has no class %s; the game plays without sound.", className);
         return nullptr;
     }
-    std::unique_ptr<JniAudioPlayer> player(new JniAudioPlayer(bridge));
+    std::unique_ptr<JniAudioPlayer> player(new JniAudioPlayer(vm));
     for (int m = 0; m < kMethodCount; ++m) {
         player->methods_[m] =
             env->GetStaticMethodID(found, kMethods[m].name, kMethods[m].signature);
@@ -74,12 +74,12 @@ std::unique_ptr<JniAudioPlayer> JniAudioPlayer::create(JNIEnv* env, const char* 
 
 JniAudioPlayer::~JniAudioPlayer() {
     if (!class_) return;
-    if (JNIEnv* env = bridge_.env()) env->DeleteGlobalRef(class_);
+    if (JNIEnv* env = vm_.env()) env->DeleteGlobalRef(class_);
 }
 
 void JniAudioPlayer::call(Method method, std::vector<jvalue> args, const std::string* file,
                           std::size_t fileSlot) {
-    JNIEnv* env = bridge_.env();
+    JNIEnv* env = vm_.env();
     if (!env) return;
     args.reserve(args.size() + 1);  // never a null array, even for "()V"
     jstring name = nullptr;

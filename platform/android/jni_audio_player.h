@@ -20,15 +20,15 @@
 
 namespace belvia_jni {
 
-class JniHostBridge;
+class JniVm;
 
 class JniAudioPlayer : public engine::AudioPlayer {
   public:
     // Finds `className` (JNI form "a/b/C") and its methods with `env`; nullptr (logged, no Java
     // exception left pending) when the class or one of its methods is missing. Later calls get
-    // their JNIEnv from the bridge, which must outlive the player.
+    // their JNIEnv from the VM, which must outlive the player.
     static std::unique_ptr<JniAudioPlayer> create(JNIEnv* env, const char* className,
-                                                  const JniHostBridge& bridge);
+                                                  const JniVm& vm);
     ~JniAudioPlayer() override;
     JniAudioPlayer(const JniAudioPlayer&) = delete;
     JniAudioPlayer& operator=(const JniAudioPlayer&) = delete;
@@ -53,13 +53,13 @@ class JniAudioPlayer : public engine::AudioPlayer {
         StopEffect,
         kMethodCount
     };
-    explicit JniAudioPlayer(const JniHostBridge& bridge) : bridge_(bridge) {}
+    explicit JniAudioPlayer(const JniVm& vm) : vm_(vm) {}
     // Calls a static void method with `args`; when `file` is given, a Java string of it is put
     // in at `fileSlot`.
     void call(Method method, std::vector<jvalue> args, const std::string* file = nullptr,
               std::size_t fileSlot = 0);
 
-    const JniHostBridge& bridge_;
+    const JniVm& vm_;
     jclass class_ = nullptr;  // global reference
     jmethodID methods_[kMethodCount] = {};
     unsigned nextId_ = 1;

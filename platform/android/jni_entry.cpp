@@ -1,5 +1,6 @@
 // The library's load handler on Android: route the game's log to the system log, remember the VM
-// and the host's class loader, hand the bridge to the engine, then run the game's entry hook.
+// and the host's class loader, hand the host services to the engine, then run the game's entry
+// hook.
 #include <jni.h>
 
 #ifdef __ANDROID__
@@ -9,8 +10,8 @@
 #include "app/entry_hook.h"
 #include "engine/base/log.h"
 #include "engine/stage/director.h"
-#include "platform/android/jni_host_bridge.h"
-#include "shared/demo_class.h"
+#include "platform/android/jni_host_services.h"
+#include "platform/android/jni_vm.h"
 
 namespace {
 
@@ -42,11 +43,12 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 #ifdef __ANDROID__
     engine::setLogSink(logToSystemLog);
 #endif
-    belvia_jni::JniHostBridge& bridge = belvia_jni::jniHostBridge();
-    bridge.attach(vm, AppActivityClassName);
-    // The host glue installs the bridge into the director it makes later; one that already
-    // exists gets it now.
-    if (engine::Director* director = engine::Director::current()) director->setHostBridge(&bridge);
-    belvia_app_init(bridge.env());
+    belvia_jni::JniVm& jvm = belvia_jni::jniVm();
+    jvm.attach(vm, AppActivityClassName);
+    // The host glue installs the services into the director it makes later; one that already
+    // exists gets them now.
+    if (engine::Director* director = engine::Director::current())
+        director->setHostServices(&belvia_jni::jniHostServices());
+    belvia_app_init(jvm.env());
     return JNI_VERSION_1_6;
 }

@@ -17,7 +17,7 @@
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
 #include "engine/stage/gl_view.h"
-#include "platform/desktop/desktop_host_bridge.h"
+#include "platform/desktop/desktop_host_services.h"
 #include "platform/desktop/desktop_log.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/frame_pacer.h"
@@ -211,11 +211,10 @@ int DesktopHost::run() {
     // Declared first so that it outlives the director, as the director asks.
     SdlMixerAudioPlayer audio;
     const char* moreApps = std::getenv("BELVIA_MORE_APPS_URL");
-    DesktopServicesConfig services{
-        writable, picturesFolder(),
-        !options.moreAppsUrl.empty() ? options.moreAppsUrl : (moreApps ? moreApps : ""),
-        findOnPath("xdg-open")};
-    DesktopHostBridge bridge(setup_.activityClassName, services);
+    DesktopHostServices services(
+        {picturesFolder(),
+         !options.moreAppsUrl.empty() ? options.moreAppsUrl : (moreApps ? moreApps : ""),
+         findOnPath("xdg-open")});
     engine::Director director;
 
     engine::HostSetup boot;
@@ -223,7 +222,7 @@ int DesktopHost::run() {
     boot.writablePath = writable;
     boot.seed = options.seed;
     boot.audio = &audio;
-    boot.hostBridge = &bridge;
+    boot.hostServices = &services;
     boot.frameSize = options.frame;
     // The game asks for its view by title; that is when the window opens, with the attributes
     // the game asked for just before. The window's shape is the frame's (smaller when the desktop

@@ -20,8 +20,7 @@ class SdlWindow;
 
 struct DesktopHostSetup {
     DesktopOptions options;
-    std::string fallbackAssetDir;   // used when options.assetDir is empty
-    std::string activityClassName;  // the class the game's host calls name
+    std::string fallbackAssetDir;  // used when options.assetDir is empty
     // Creates the game's single application (the game's native entry hook) and returns it.
     std::function<engine::Application*()> startGame;
     // The shape the game's frame is fitted to in the window (letterboxed, centred), and the colour

@@ -10,7 +10,6 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_options.h"
 #include "platform/headless/headless_cli.h"
-#include "shared/demo_class.h"
 #include "shared/layout.h"
 
 int main(int argc, char** argv) {
@@ -29,7 +28,6 @@ int main(int argc, char** argv) {
     desktop::DesktopHostSetup setup;
     setup.options = parsed.options;
     setup.fallbackAssetDir = BELVIA_DEFAULT_ASSET_DIR;
-    setup.activityClassName = AppActivityClassName;
     setup.startGame = [] {
         belvia_app_init(nullptr);
         return engine::Application::instance();

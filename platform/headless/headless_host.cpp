@@ -71,22 +71,12 @@ HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
     if (!options_.renderer) recording_ = std::make_unique<engine::RecordingRenderer>();
     director_ = std::make_unique<engine::Director>();
     director_->setAudio(&audio_);
-    director_->setHostBridge(&bridge_);
+    director_->setHostServices(&services_);
     director_->setRenderer(options_.renderer ? options_.renderer : recording_.get());
     director_->setDrawPolicy(options_.drawPolicy);
 
-    bridge_.setClassName(options_.hostClassName);
-    bridge_.setMissingMethods(options_.missingHostMethods);
-    bridge_.setObserver([this](std::size_t index, const engine::HostCall& call) {
-        if (call.called) {
-            // The call completes the lookup already recorded; a trace keeps one line per lookup.
-            const auto found = hostEventIndex_.find(index);
-            if (found != hostEventIndex_.end() && found->second >= droppedEvents_ &&
-                found->second - droppedEvents_ < events_.size())
-                events_[found->second - droppedEvents_].host.called = true;
-            return;
-        }
-        hostEventIndex_[index] = droppedEvents_ + events_.size();
+    services_.setMissingMethods(options_.missingHostMethods);
+    services_.setObserver([this](const HostCall& call) {
         HostEvent event;
         event.kind = HostEvent::Kind::Host;
         event.host = call;
@@ -156,18 +146,10 @@ void HeadlessHost::record(HostEvent event) {
     if (inFrame_ && event.t == frameStart_) event.t += engine::Director::kTickSeconds;
     events_.push_back(std::move(event));
     if (listener_) listener_(events_.back());
-    if (const std::size_t dropped = engine::trimOldest(events_, options_.eventLimit)) {
-        droppedEvents_ += dropped;
-        std::erase_if(hostEventIndex_,
-                      [this](const auto& entry) { return entry.second < droppedEvents_; });
-    }
+    engine::trimOldest(events_, options_.eventLimit);
 }
 
-void HeadlessHost::clearEvents() {
-    droppedEvents_ += events_.size();
-    events_.clear();
-    hostEventIndex_.clear();
-}
+void HeadlessHost::clearEvents() { events_.clear(); }
 
 // --- start ---------------------------------------------------------------------------------
 

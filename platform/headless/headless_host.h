@@ -1,7 +1,7 @@
 // HeadlessHost: the game without a window, for tests and scripted runs.
 //
-// It owns a fresh Director with a recording audio player, a headless host bridge and (unless told
-// otherwise) a recording renderer; it records every log line, sound, music call, host lookup and
+// It owns a fresh Director with a recording audio player, headless host services and (unless told
+// otherwise) a recording renderer; it records every log line, sound, music call, host request and
 // scene change with its game time; it steps a virtual clock in 1/60 s frames and injects touches
 // (design units) and key releases as a device would.
 //
@@ -24,7 +24,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/app/application.h"
@@ -38,7 +37,7 @@
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
 #include "engine/ui/image_button.h"
-#include "platform/headless/headless_host_bridge.h"
+#include "platform/headless/headless_host_services.h"
 #include "platform/headless/host_event.h"
 #include "shared/layout.h"
 
@@ -49,9 +48,7 @@ struct HostOptions {
     std::uint64_t seed = 1;            // for the game's one random source
     std::string assetRoot;             // empty: the asset folder of this build
     std::string writablePath;          // empty: a fresh temporary folder, removed with the host
-    std::string hostClassName;  // empty: the game's AppActivityClassName after bootGame(), else
-                                // the host bridge answers to every class name
-    std::set<std::string> missingHostMethods;  // host methods whose lookup fails
+    std::set<std::string> missingHostMethods;  // host services the host does not offer, by name
     engine::Renderer* renderer = nullptr;  // not owned; nullptr: a recording renderer (no pixels)
     // Which frames reach the renderer: every one (tests that read the last frame), or only those
     // a capture waits for (scripted runs, where nobody looks at the others).
@@ -135,15 +132,15 @@ class HeadlessHost {
     int countEffect(const std::string& file) const;
     // Music calls in order (preload, play, pause, resume).
     std::vector<engine::AudioEvent> musicEvents() const;
-    // Host lookups in order (found or not, called or not); calls of one method name.
-    std::vector<engine::HostCall> hostCalls() const;
+    // Host requests in order (offered or not); how often the named one was carried out.
+    std::vector<HostCall> hostCalls() const;
     int hostCallCount(const std::string& methodName) const;
     std::vector<engine::SceneChange> sceneChanges() const;
 
     // --- the stage --------------------------------------------------------------------------
     engine::Director& director() { return *director_; }
     engine::RecordingAudioPlayer& audio() { return audio_; }
-    HeadlessHostBridge& hostBridge() { return bridge_; }
+    HeadlessHostServices& hostServices() { return services_; }
     // The recording renderer when no renderer was given, else nullptr.
     engine::RecordingRenderer* recordingRenderer() { return recording_.get(); }
     engine::Application* application() const { return app_; }
@@ -195,14 +192,11 @@ class HeadlessHost {
     HostOptions options_;
     // The services are declared before the director so they outlive it.
     engine::RecordingAudioPlayer audio_;
-    HeadlessHostBridge bridge_;
+    HeadlessHostServices services_;
     std::unique_ptr<engine::RecordingRenderer> recording_;
     std::unique_ptr<engine::Director> director_;
     engine::Application* app_ = nullptr;
     std::vector<HostEvent> events_;
-    std::size_t droppedEvents_ = 0;  // events recorded and no longer in events_
-    // Bridge lookup index -> the lookup's event, counted from the first event ever recorded.
-    std::unordered_map<std::size_t, std::size_t> hostEventIndex_;
     // Play id -> file of the latest plays, to name what a stop stops.
     std::map<unsigned, std::string> effectFiles_;
     std::string writable_;

@@ -58,8 +58,8 @@ std::vector<engine::AudioEvent> HeadlessHost::musicEvents() const {
     return music;
 }
 
-std::vector<engine::HostCall> HeadlessHost::hostCalls() const {
-    std::vector<engine::HostCall> calls;
+std::vector<HostCall> HeadlessHost::hostCalls() const {
+    std::vector<HostCall> calls;
     for (const auto& event : events_)
         if (event.kind == Kind::Host) calls.push_back(event.host);
     return calls;
@@ -68,7 +68,7 @@ std::vector<engine::HostCall> HeadlessHost::hostCalls() const {
 int HeadlessHost::hostCallCount(const std::string& methodName) const {
     int count = 0;
     for (const auto& event : events_)
-        if (event.kind == Kind::Host && event.host.called && event.host.methodName == methodName)
+        if (event.kind == Kind::Host && event.host.found && event.host.methodName == methodName)
             ++count;
     return count;
 }

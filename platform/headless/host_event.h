@@ -8,8 +8,8 @@
 
 #include "engine/audio/recording_audio_player.h"
 #include "engine/base/log.h"
-#include "engine/host/host_bridge.h"
 #include "engine/stage/director.h"
+#include "platform/headless/headless_host_services.h"
 
 namespace headless {
 
@@ -22,7 +22,7 @@ struct HostEvent {
     engine::LogRecord log;       // Kind::Log
     engine::AudioEvent audio{};  // Kind::Sound (effects) and Kind::Music; a stop carries the file
                                  // of the play it stops when that play is known
-    engine::HostCall host;       // Kind::Host: one lookup, and whether the method was then called
+    HostCall host;               // Kind::Host: one request, and whether the host offers it
     engine::SceneChange scene;   // Kind::Scene
 };
 

@@ -32,7 +32,7 @@ std::string traceLine(const HostEvent& event) {
                 add("loop", event.audio.loop ? "true" : "false");
             break;
         case HostEvent::Kind::Host:
-            add("class", jsonString(event.host.className));
+            add("class", jsonString(kHostServicesClass));
             add("method", jsonString(event.host.methodName));
             add("found", event.host.found ? "true" : "false");
             break;

@@ -210,26 +210,17 @@ mergeInto(LibraryManager.library, {
         delete BelviaAudio.effects[id];
     },
 
-    // Host methods: the page offers them in window.BelviaHost.classes[className][methodName].
-    belvia_host_has: function(className, methodName) {
+    // Host services: the page offers them by name in window.BelviaHost.services; `path` is the
+    // picture of "shareImage" (empty for the others). A service the page lacks does nothing.
+    belvia_host_call: function(name, path) {
         var host = window.BelviaHost;
-        if (!host || !host.classes) return 0;
-        var cls = host.classes[UTF8ToString(className)];
-        return cls && typeof cls[UTF8ToString(methodName)] === 'function' ? 1 : 0;
-    },
-
-    belvia_host_call: function(className, methodName) {
-        var cls = window.BelviaHost.classes[UTF8ToString(className)];
+        var service = host && host.services && host.services[UTF8ToString(name)];
+        if (typeof service !== 'function') return;
         try {
-            cls[UTF8ToString(methodName)]();
+            service(UTF8ToString(path));
         } catch (e) {
-            console.error('belvia host method ' + UTF8ToString(methodName) + ' failed: ' + e);
+            console.error('belvia host service ' + UTF8ToString(name) + ' failed: ' + e);
         }
-    },
-
-    belvia_host_offer: function(className) {
-        if (window.BelviaHost && window.BelviaHost.offer)
-            window.BelviaHost.offer(UTF8ToString(className));
     },
 
     belvia_page_ended__deps: ['$BelviaAudio'],

@@ -25,8 +25,7 @@
 #include "engine/stage/gl_view.h"
 #include "platform/web/web_asset_delivery.h"
 #include "platform/web/web_audio_player.h"
-#include "platform/web/web_host_bridge.h"
-#include "shared/demo_class.h"
+#include "platform/web/web_host_services.h"
 #include "shared/layout.h"
 
 extern "C" {
@@ -46,7 +45,7 @@ constexpr double kArtPixelsPerUnit = 1.0;
 struct WebHost {
     engine::Director director;
     WebAudioPlayer audio;
-    WebHostBridge bridge{AppActivityClassName};
+    WebHostServices services;
     WebAssetDelivery delivery;
     std::unique_ptr<engine::Gles2Renderer> renderer;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
@@ -275,7 +274,7 @@ int main() {
     setup.assetRoot = "/assets/";
     setup.writablePath = "/writable/";
     setup.audio = &host->audio;
-    setup.hostBridge = &host->bridge;
+    setup.hostServices = &host->services;
     setup.frameSize = fitCanvas();
     setup.viewFactory = [](const std::string& title) {
         return std::make_unique<engine::GLView>(title, fitCanvas(),

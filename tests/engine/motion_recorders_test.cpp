@@ -1,8 +1,7 @@
-// The recording audio player and host bridge that tests and headless runs stand on.
+// The recording audio player that tests and headless runs stand on.
 #include <gtest/gtest.h>
 
 #include "engine/audio/recording_audio_player.h"
-#include "engine/host/host_bridge.h"
 
 namespace {
 
@@ -57,47 +56,6 @@ TEST(RecordingAudio, RecordsMusicInOrderAndTellsTheObserver) {
     EXPECT_EQ(audio.events()[1].file, "mainbg.mp3");
     EXPECT_TRUE(audio.events()[1].loop);
     EXPECT_EQ(audio.events()[4].id, 99u);
-}
-
-TEST(RecordingHost, FindsOnlyWhatItWasToldAndCountsReferences) {
-    RecordingHostBridge bridge;
-    bridge.addMethod("org/belvia/AppActivity", "shareImage");
-    StaticMethodInfo info;
-    EXPECT_FALSE(bridge.getStaticMethodInfo(info, "org/belvia/AppActivity", "showAd", "()V"));
-    EXPECT_EQ(bridge.outstandingRefs(), 0) << "a failed lookup leaves nothing to release";
-    ASSERT_TRUE(bridge.getStaticMethodInfo(info, "org/belvia/AppActivity", "shareImage", "()V"));
-    EXPECT_EQ(bridge.outstandingRefs(), 1);
-    bridge.callStaticVoidMethod(info);
-    bridge.deleteLocalRef(info);
-    bridge.deleteLocalRef(info);  // a second release changes nothing
-    EXPECT_EQ(bridge.outstandingRefs(), 0);
-
-    ASSERT_EQ(bridge.calls().size(), 2u);
-    EXPECT_EQ(bridge.calls()[0].methodName, "showAd");
-    EXPECT_FALSE(bridge.calls()[0].found);
-    EXPECT_FALSE(bridge.calls()[0].called);
-    EXPECT_EQ(bridge.calls()[1].signature, "()V");
-    EXPECT_TRUE(bridge.calls()[1].found);
-    EXPECT_TRUE(bridge.calls()[1].called);
-}
-
-TEST(RecordingHost, FindsEverythingWhenAskedAndIgnoresCallsWithoutALookup) {
-    RecordingHostBridge bridge;
-    StaticMethodInfo missing;
-    bridge.callStaticVoidMethod(missing);
-    EXPECT_TRUE(bridge.calls().empty());
-    bridge.setFindsEverything(true);
-    StaticMethodInfo a, b;
-    EXPECT_TRUE(bridge.getStaticMethodInfo(a, "X", "displayInterstitial", "()V"));
-    EXPECT_TRUE(bridge.getStaticMethodInfo(b, "X", "Show_MoreApps", "()V"));
-    EXPECT_NE(a.classId, b.classId) << "each lookup holds its own reference";
-    EXPECT_EQ(bridge.outstandingRefs(), 2);
-    int observed = 0;
-    bridge.setObserver([&](const HostCall&) { ++observed; });
-    bridge.callStaticVoidMethod(b);
-    EXPECT_EQ(observed, 1);
-    EXPECT_FALSE(bridge.calls()[0].called);
-    EXPECT_TRUE(bridge.calls()[1].called);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/audio/audio_player.h"
-#include "engine/host/host_bridge.h"
+#include "engine/host/host_services.h"
 #include "engine/node/layer.h"
 #include "engine/node/scene.h"
 #include "engine/node/sprite.h"
@@ -191,8 +191,7 @@ TEST_F(Replacement, EndRequestsAndTheServices) {
     // Silent defaults until a host installs real ones.
     EXPECT_EQ(&audio(), &director_.audio());
     EXPECT_NE(audio().playEffect("a.mp3"), audio().playEffect("a.mp3"));
-    StaticMethodInfo info;
-    EXPECT_FALSE(hostBridge().getStaticMethodInfo(info, "Activity", "share", "()V"));
+    hostServices().sharePicture("nothing.png");  // no host: asked of no one
 }
 
 TEST(GLViewTest, DesignResolutionAndFrameConversion) {

@@ -166,13 +166,13 @@ TEST_F(LevelScreenHostTest, ChooserComesUpWhenTheHostLacksTheInterstitial) {
     t.host().advance(1.0);
     EXPECT_EQ(t.screenName(), "LevelScreen");
     EXPECT_EQ(t.host().hostCallCount("displayInterstitial"), 0);
-    int lookups = 0;
-    for (const engine::HostCall& c : t.host().hostCalls())
+    int asked = 0;
+    for (const headless::HostCall& c : t.host().hostCalls())
         if (c.methodName == "displayInterstitial") {
-            ++lookups;
+            ++asked;
             EXPECT_FALSE(c.found);
         }
-    EXPECT_EQ(lookups, 2);
+    EXPECT_EQ(asked, 2);
     // The chooser still works: a frame leads on.
     t.host().tap(294, 700);
     t.host().advance(1.0);

@@ -196,7 +196,9 @@ struct HostCallCase {
     const char* method;
 };
 
-TEST(DemoClassTest, EachOperationCallsItsStaticMethodAndReleasesTheClass) {
+// Each request reaches the host once, by its name; sharing names the picture in the writable
+// folder.
+TEST(DemoClassTest, EachOperationAsksTheHostForItsServiceOnce) {
     const std::vector<HostCallCase> cases = {
         {DemoClass::Show_Admob_Intertitial, "displayInterstitial"},
         {DemoClass::Show_Intertitial_Ad, "displayInterstitial"},
@@ -206,29 +208,27 @@ TEST(DemoClassTest, EachOperationCallsItsStaticMethodAndReleasesTheClass) {
         {DemoClass::showAd, "showAd"},
         {DemoClass::hideAd, "hideAd"},
     };
-    headless::HeadlessHost host({.hostClassName = AppActivityClassName});
+    headless::HeadlessHost host;
     for (const HostCallCase& c : cases) {
-        host.hostBridge().clear();
+        host.hostServices().clear();
         c.call();
-        const auto& calls = host.hostBridge().calls();
+        const auto& calls = host.hostServices().calls();
         ASSERT_EQ(calls.size(), 1u) << c.method;
-        EXPECT_EQ(calls[0].className, AppActivityClassName);
         EXPECT_EQ(calls[0].methodName, c.method);
-        EXPECT_EQ(calls[0].signature, "()V");
-        EXPECT_TRUE(calls[0].called) << c.method;
-        EXPECT_EQ(host.hostBridge().outstandingRefs(), 0) << c.method;
+        EXPECT_TRUE(calls[0].found) << c.method;
+        const bool shares = std::string(c.method) == "shareImage";
+        EXPECT_EQ(calls[0].picture, shares ? host.writablePath() + "Image_Save.png" : "");
     }
 }
 
-TEST(DemoClassTest, AMissingMethodCallsNothingAndHoldsNothing) {
+TEST(DemoClassTest, AServiceTheHostLacksDoesNothing) {
     headless::HeadlessHost host({.missingHostMethods = {"Show_MoreApps"}});
     DemoClass::Show_MoreApps();
     DemoClass::Show_MoreApps();
-    const auto& calls = host.hostBridge().calls();
+    const auto& calls = host.hostServices().calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_FALSE(calls[0].found);
-    EXPECT_FALSE(calls[0].called);
-    EXPECT_EQ(host.hostBridge().outstandingRefs(), 0);
+    EXPECT_EQ(host.hostCallCount("Show_MoreApps"), 0);
 }
 
 }  // namespace

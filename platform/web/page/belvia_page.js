@@ -1,6 +1,6 @@
-// The page around the game: the loading screen, the host methods the game calls, the grown-ups'
-// gate in front of every way out, sharing the screenshot, the history-back key, the end screen
-// and the service worker that keeps the game playable offline.
+// The page around the game: the loading screen, the host services the game asks for, the
+// grown-ups' gate in front of every way out, sharing the screenshot, the history-back key, the end
+// screen and the service worker that keeps the game playable offline.
 (function() {
 'use strict';
 
@@ -14,12 +14,12 @@ var loading = document.getElementById('loading');
 var progress = document.getElementById('progress');
 var ended = document.getElementById('ended');
 
-// --- host methods ----------------------------------------------------------------------------
+// --- host services ---------------------------------------------------------------------------
 var launchedAt = performance.now();
 var lastWasInterstitial = false;
 
-function screenshotFile() {
-    var bytes = Module.FS.readFile('/writable/Image_Save.png');
+function screenshotFile(path) {
+    var bytes = Module.FS.readFile(path);
     var stamp = new Date().toISOString().replace(/[:.]/g, '-');
     return new File([bytes], 'belvia-' + stamp + '.png', {type: 'image/png'});
 }
@@ -37,7 +37,7 @@ function download(file) {
     }, 10000);
 }
 
-var methods = {
+var services = {
     displayInterstitial: function() {
         // No third-party ads. A kid-safe provider may be connected through the settings; never at
         // launch and never two in a row.
@@ -61,11 +61,11 @@ var methods = {
             console.log('belvia host: more apps opened');
         });
     },
-    shareImage: function() {
+    shareImage: function(path) {
         lastWasInterstitial = false;
         var file;
         try {
-            file = screenshotFile();
+            file = screenshotFile(path);
         } catch (e) {
             console.error('belvia host: no screenshot to share');
             return;
@@ -87,11 +87,8 @@ var methods = {
 };
 
 window.BelviaHost = {
-    classes: {},
-    // The game tells the page its host class name at start-up.
-    offer: function(className) {
-        this.classes[className] = methods;
-    },
+    // What the game asks of the page, by the services' names.
+    services: services,
     // The game has ended (the back key on the title): a calm screen with a way to play again.
     ended: function() {
         BelviaGate.close();

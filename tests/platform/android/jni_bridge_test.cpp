@@ -1,5 +1,6 @@
-// The JNI host bridge against a real JVM: the game's host calls reach Java, a host class that lacks
-// a method leaves the game working and no exception pending. The JVM runs with -Xcheck:jni; its
+// The JNI host services against a real JVM: the game's host calls reach the activity's static
+// "()V" methods, a host class that lacks a method leaves the game working, with nothing called,
+// nothing reported and no exception pending. The JVM runs with -Xcheck:jni; its
 // output is captured and any checker warning fails the test that caused it.
 #include <gtest/gtest.h>
 #include <jni.h>
@@ -10,7 +11,8 @@
 #include <vector>
 
 #include "engine/pictures/texture.h"
-#include "platform/android/jni_host_bridge.h"
+#include "platform/android/jni_host_services.h"
+#include "platform/android/jni_vm.h"
 #include "platform/headless/headless_host.h"
 #include "shared/demo_class.h"
 #include "tests/platform/android/checked_jvm.h"
@@ -62,21 +64,21 @@ class JvmEnvironment : public ::testing::Environment {
         // As on a device: the library's load handler finds the host class and its loader.
         AppActivityClassName = "com/belvia/test/FullHost";
         ASSERT_EQ(JNI_OnLoad(gVm, nullptr), JNI_VERSION_1_6);
-        ASSERT_TRUE(belvia_jni::jniHostBridge().isAttached());
+        ASSERT_TRUE(belvia_jni::jniVm().isAttached());
     }
     // The JVM is never destroyed: HotSpot cannot be created twice in one process.
 };
 
 const auto* const kJvm = ::testing::AddGlobalTestEnvironment(new JvmEnvironment);
 
-// The real game on the headless host, its host bridge swapped for the JNI one.
+// The real game on the headless host, its host services swapped for the JNI ones.
 class JniGameTest : public ::testing::Test {
   protected:
     void SetUp() override {
         AppActivityClassName = "com/belvia/test/FullHost";
         belvia_test::clearJvmOutput();
         host_ = std::make_unique<headless::HeadlessHost>();
-        host_->director().setHostBridge(&belvia_jni::jniHostBridge());
+        host_->director().setHostServices(&belvia_jni::jniHostServices());
         // A play button of known size, whatever the built art looks like.
         engine::textureCache().add("Play_button.png", 160, 80,
                                    std::vector<std::uint8_t>(160 * 80 * 4, 255));
@@ -141,19 +143,18 @@ TEST_F(JniGameTest, HostWithoutInterstitialStillShowsTheChooser) {
     EXPECT_FALSE(env()->ExceptionCheck());
     EXPECT_EQ(javaCount("com/belvia/test/HostWithoutAds", "anyOther"), 0);
     EXPECT_EQ(javaCount("com/belvia/test/FullHost", "displayInterstitial"), 0);
-    // The lookup that failed left the bridge sound for the next call.
+    for (const std::string& line : host_->logLines())  // a missing method is not reported
+        EXPECT_EQ(line.find("displayInterstitial"), std::string::npos) << line;
+    // The lookup that failed left the JNI side sound for the next call.
     DemoClass::Show_MoreApps();
     EXPECT_EQ(javaCount("com/belvia/test/HostWithoutAds", "moreApps"), 1);
 }
 
 TEST_F(JniGameTest, MissingHostClassCallsNothingAndLeavesNoException) {
     AppActivityClassName = "com/belvia/test/NoSuchHost";
-    engine::StaticMethodInfo info;
-    EXPECT_FALSE(belvia_jni::jniHostBridge().getStaticMethodInfo(info, AppActivityClassName,
-                                                                 "Show_MoreApps", "()V"));
-    EXPECT_FALSE(env()->ExceptionCheck());
-    EXPECT_EQ(info.classId, nullptr);
     DemoClass::Show_MoreApps();
+    DemoClass::share();
+    EXPECT_FALSE(env()->ExceptionCheck());
     goToChooser();
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
-#include "engine/host/host_bridge.h"
+#include "engine/host/host_services.h"
 #include "engine/node/sprite.h"
 #include "engine/pictures/texture.h"
 #include "engine/stage/director.h"
@@ -44,11 +44,7 @@ bool FakeScreen::init() {
     button = menu->addItem(
         engine::ImageButton::create(kButton, kButtonPressed, [](engine::ImageButton*) {
             engine::audio().playEffect(kClick, false, 1, 0, 1);
-            engine::StaticMethodInfo info;
-            if (engine::hostBridge().getStaticMethodInfo(info, kHostClass, kHostMethod, "()V")) {
-                engine::hostBridge().callStaticVoidMethod(info);
-                engine::hostBridge().deleteLocalRef(info);
-            }
+            engine::hostServices().openMakerPage();
         }));
     button->setPosition(kButtonCentre);
     addChild(std::move(menu), 10);

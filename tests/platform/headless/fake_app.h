@@ -19,7 +19,6 @@ inline constexpr const char* kButton = "fake_button.png";
 inline constexpr const char* kButtonPressed = "fake_button_pressed.png";
 inline constexpr const char* kClick = "fake_click.mp3";
 inline constexpr const char* kMusic = "fake_music.mp3";
-inline constexpr const char* kHostClass = "test/FakeHost";
 inline constexpr const char* kHostMethod = "Show_MoreApps";
 inline constexpr engine::Vec2 kButtonCentre{600, 100};  // the 80 x 40 button's centre
 

@@ -2,10 +2,8 @@
 // is a fresh launch.
 #include <gtest/gtest.h>
 
-#include "engine/host/host_bridge.h"
 #include "platform/headless/headless_host.h"
 #include "screens/main_screen.h"
-#include "shared/demo_class.h"
 #include "shared/shared_state.h"
 
 namespace {
@@ -56,18 +54,6 @@ TEST(HeadlessGame, BackgroundAndForegroundGoThroughTheGamesHandlers) {
     host.foreground();
     EXPECT_TRUE(host.director().isAnimating());
     EXPECT_FALSE(host.audio().musicPaused());
-}
-
-TEST(HeadlessGame, TheHostAnswersForTheGamesActivityClassOnly) {
-    HeadlessHost host;
-    ASSERT_TRUE(host.bootGame());
-    engine::StaticMethodInfo info;
-    EXPECT_FALSE(
-        host.hostBridge().getStaticMethodInfo(info, "other/Activity", "Show_MoreApps", "()V"));
-    ASSERT_TRUE(
-        host.hostBridge().getStaticMethodInfo(info, AppActivityClassName, "Show_MoreApps", "()V"));
-    host.hostBridge().deleteLocalRef(info);
-    EXPECT_EQ(host.hostBridge().outstandingRefs(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The headless harness with an application of the tests' own: launch order, the virtual clock,
-// injected input, background and foreground, the host bridge and the event record.
+// injected input, background and foreground, the host services and the event record.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -136,7 +136,7 @@ TEST(HeadlessInput, DragInterpolatesMovesOneFrameApart) {
 }
 
 TEST(HeadlessInput, TapOnAButtonRunsItsCallbackInsteadOfTheScreensHandlers) {
-    Booted run({.hostClassName = fake::kHostClass});
+    Booted run;
     ASSERT_NE(run.screen, nullptr);
     EXPECT_EQ(run.host.buttonAt(fake::kButtonCentre.x, fake::kButtonCentre.y), run.screen->button);
     EXPECT_EQ(run.host.buttonAt(10, 10), nullptr);
@@ -148,10 +148,9 @@ TEST(HeadlessInput, TapOnAButtonRunsItsCallbackInsteadOfTheScreensHandlers) {
     EXPECT_EQ(run.host.effectsPlayed(), (std::vector<std::string>{fake::kClick}));
     EXPECT_EQ(run.host.countEffect(fake::kClick), 1);
     ASSERT_EQ(run.host.hostCalls().size(), 1u);
-    EXPECT_EQ(run.host.hostCalls()[0].className, fake::kHostClass);
+    EXPECT_EQ(run.host.hostCalls()[0].methodName, fake::kHostMethod);
     EXPECT_TRUE(run.host.hostCalls()[0].found);
     EXPECT_EQ(run.host.hostCallCount(fake::kHostMethod), 1);
-    EXPECT_EQ(run.host.hostBridge().outstandingRefs(), 0);
 }
 
 TEST(HeadlessInput, KeyReleasesReachListeners) {
@@ -161,30 +160,23 @@ TEST(HeadlessInput, KeyReleasesReachListeners) {
     EXPECT_EQ(run.screen->keys, (std::vector<int>{42, 6}));
 }
 
-struct LackingHostCase {
-    const char* name;
-    HostOptions options;
-};
-
-class HeadlessHostBridgeLacking : public testing::TestWithParam<LackingHostCase> {};
-
-TEST_P(HeadlessHostBridgeLacking, LookupFailsAndNothingIsCalled) {
-    Booted run(GetParam().options);
+TEST(HeadlessHostServices, AServiceTheHostLacksIsRecordedAsNotFoundAndThePressGoesOn) {
+    Booted run({.missingHostMethods = {fake::kHostMethod}});
     run.host.tapNode(run.screen->button);
     ASSERT_EQ(run.host.hostCalls().size(), 1u);
     EXPECT_FALSE(run.host.hostCalls()[0].found);
     EXPECT_EQ(run.host.hostCallCount(fake::kHostMethod), 0);
-    EXPECT_EQ(run.host.hostBridge().outstandingRefs(), 0);
-    EXPECT_EQ(run.host.countEffect(fake::kClick), 1);  // the rest of the press goes on
+    EXPECT_EQ(run.host.countEffect(fake::kClick), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HeadlessHostBridgeLacking,
-    testing::Values(LackingHostCase{"method", {.missingHostMethods = {fake::kHostMethod}}},
-                    LackingHostCase{"class", {.hostClassName = "other/Activity"}}),
-    [](const testing::TestParamInfo<LackingHostCase>& param) {
-        return std::string(param.param.name);
-    });
+TEST(HeadlessHostServices, KeepOnlyTheirNewestRequests) {
+    headless::HeadlessHostServices services;
+    services.showInterstitial();
+    for (std::size_t i = 0; i <= engine::kRecordLimit; ++i) services.sharePicture("a.png");
+    EXPECT_LE(services.calls().size(), engine::kRecordLimit);
+    EXPECT_EQ(services.calls().back().methodName, "shareImage");
+    EXPECT_EQ(services.calls().back().picture, "a.png");
+}
 
 TEST(HeadlessLookups, FindNodesByPictureAndType) {
     Booted run;
@@ -197,7 +189,7 @@ TEST(HeadlessLookups, FindNodesByPictureAndType) {
 }
 
 TEST(HeadlessRecords, ClearEventsForgetsTheLaunchButKeepsRecording) {
-    Booted run({.hostClassName = fake::kHostClass});
+    Booted run;
     EXPECT_FALSE(run.host.events().empty());
     run.host.clearEvents();
     EXPECT_TRUE(run.host.events().empty());
@@ -207,30 +199,14 @@ TEST(HeadlessRecords, ClearEventsForgetsTheLaunchButKeepsRecording) {
 }
 
 TEST(HeadlessRecords, ALongSessionKeepsTheNewestEventsAndTheListenerSeesEveryOne) {
-    Booted run({.hostClassName = fake::kHostClass, .eventLimit = 40});
+    Booted run({.eventLimit = 40});
     std::size_t heard = 0;
     run.host.setEventListener([&heard](const HostEvent&) { ++heard; });
     for (int i = 0; i < 3000; ++i) run.host.tapNode(run.screen->button);
     EXPECT_LE(run.host.events().size(), 40u);
-    EXPECT_GE(heard, 6000u) << "a sound and a host lookup per tap";
-    // The newest lookup still learns that its method was called.
-    const HostEvent& last = run.host.events().back();
-    ASSERT_EQ(last.kind, HostEvent::Kind::Host);
-    EXPECT_TRUE(last.host.called);
+    EXPECT_GE(heard, 6000u) << "a sound and a host request per tap";
+    EXPECT_EQ(run.host.events().back().kind, HostEvent::Kind::Host);
     EXPECT_EQ(run.host.effectsPlayed().size(), run.host.events().size() / 2);
-}
-
-TEST(HeadlessRecords, TheHostBridgeKeepsItsNewestLookupsAndIgnoresCallsOfDroppedOnes) {
-    headless::HeadlessHostBridge bridge;
-    engine::StaticMethodInfo first, latest;
-    ASSERT_TRUE(bridge.getStaticMethodInfo(first, "a/B", "m", "()V"));
-    for (std::size_t i = 0; i <= engine::kRecordLimit; ++i)
-        ASSERT_TRUE(bridge.getStaticMethodInfo(latest, "a/B", "m", "()V"));
-    EXPECT_LE(bridge.calls().size(), engine::kRecordLimit);
-    bridge.callStaticVoidMethod(first);  // long dropped: nothing to mark, nothing breaks
-    bridge.callStaticVoidMethod(latest);
-    EXPECT_TRUE(bridge.calls().back().called);
-    EXPECT_EQ(bridge.callCount("m"), 1);
 }
 
 TEST(HeadlessRecords, CapturesFailClearlyWithoutARenderer) {

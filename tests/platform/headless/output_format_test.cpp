@@ -60,7 +60,7 @@ TEST(TraceLine, EachKindCarriesItsFields) {
     HostEvent pause = at(2, HostEvent::Kind::Music);
     pause.audio = {AK::MusicPause, ""};
     HostEvent host = at(1.25, HostEvent::Kind::Host);
-    host.host = {"com/belvia/game/AppActivity", "displayInterstitial", "()V", false, false};
+    host.host = {"displayInterstitial", false, ""};
     HostEvent scene = at(0.9, HostEvent::Kind::Scene);
     scene.scene = {"LevelScreen", engine::Transition::SlideInFromBottom, 0.5f};
 
@@ -71,7 +71,7 @@ TEST(TraceLine, EachKindCarriesItsFields) {
         {preload, R"({"t":0,"kind":"sound","op":"preload","file":"Button_Click.mp3"})"},
         {music, R"({"t":0,"kind":"music","op":"play","file":"mainbg.mp3","loop":true})"},
         {pause, R"({"t":2,"kind":"music","op":"pause","file":""})"},
-        {host, R"({"t":1.25,"kind":"host","class":"com/belvia/game/AppActivity",)"
+        {host, R"({"t":1.25,"kind":"host","class":"HostServices",)"
                R"("method":"displayInterstitial","found":false})"},
         {scene, R"({"t":0.9,"kind":"scene","screen":"LevelScreen","transition":"from-bottom",)"
                 R"("duration":0.5})"},

@@ -1,19 +1,19 @@
-// JNI lookups and calls for the host bridge. Every failing JNI step clears its exception at once:
-// HotSpot carries on silently wrong with one pending, and Android aborts the process.
-#include "platform/android/jni_host_bridge.h"
+// The VM, the calling thread's JNIEnv and the app's classes through the remembered class loader.
+#include "platform/android/jni_vm.h"
 
 #include <string>
 
 #include "engine/base/log.h"
 
 namespace belvia_jni {
-namespace {
 
 bool clearPendingException(JNIEnv* env) {
     if (!env->ExceptionCheck()) return false;
     env->ExceptionClear();
     return true;
 }
+
+namespace {
 
 // The loader of `className` if it can be found from here, else the current thread's context loader.
 jobject findLoader(JNIEnv* env, const char* className) {
@@ -63,12 +63,12 @@ jobject findLoader(JNIEnv* env, const char* className) {
 
 }  // namespace
 
-JniHostBridge& jniHostBridge() {
-    static JniHostBridge bridge;
-    return bridge;
+JniVm& jniVm() {
+    static JniVm vm;
+    return vm;
 }
 
-void JniHostBridge::attach(JavaVM* vm, const char* hostClassName) {
+void JniVm::attach(JavaVM* vm, const char* hostClassName) {
     detach();
     vm_ = vm;
     JNIEnv* e = env();
@@ -90,7 +90,7 @@ void JniHostBridge::attach(JavaVM* vm, const char* hostClassName) {
     e->DeleteLocalRef(loader);
 }
 
-void JniHostBridge::detach() {
+void JniVm::detach() {
     if (vm_ && loader_) {
         if (JNIEnv* e = env()) e->DeleteGlobalRef(loader_);
     }
@@ -99,7 +99,7 @@ void JniHostBridge::detach() {
     vm_ = nullptr;
 }
 
-JNIEnv* JniHostBridge::env() const {
+JNIEnv* JniVm::env() const {
     if (!vm_) return nullptr;
     void* e = nullptr;
     jint status = vm_->GetEnv(&e, JNI_VERSION_1_6);
@@ -113,7 +113,7 @@ JNIEnv* JniHostBridge::env() const {
     return static_cast<JNIEnv*>(e);
 }
 
-jclass JniHostBridge::loadClass(JNIEnv* e, const char* className) const {
+jclass JniVm::loadClass(JNIEnv* e, const char* className) const {
     if (!loader_) {
         jclass found = e->FindClass(className);
         if (clearPendingException(e)) return nullptr;
@@ -132,47 +132,6 @@ jclass JniHostBridge::loadClass(JNIEnv* e, const char* className) const {
     e->DeleteLocalRef(name);
     if (clearPendingException(e)) return nullptr;
     return found;
-}
-
-bool JniHostBridge::getStaticMethodInfo(engine::StaticMethodInfo& info, const char* className,
-                                        const char* methodName, const char* signature) {
-    info.className = className ? className : "";
-    info.methodName = methodName ? methodName : "";
-    info.env = info.classId = info.methodId = nullptr;
-    if (!className || !methodName || !signature) return false;
-    JNIEnv* e = env();
-    if (!e) return false;
-
-    jclass cls = loadClass(e, className);
-    if (!cls) return false;
-    jmethodID method = e->GetStaticMethodID(cls, methodName, signature);
-    if (!method) {
-        clearPendingException(e);
-        e->DeleteLocalRef(cls);
-        return false;
-    }
-    info.env = e;
-    info.classId = cls;
-    info.methodId = method;
-    return true;
-}
-
-void JniHostBridge::callStaticVoidMethod(const engine::StaticMethodInfo& info) {
-    if (!info.env || !info.classId || !info.methodId) return;
-    auto* e = static_cast<JNIEnv*>(info.env);
-    e->CallStaticVoidMethod(static_cast<jclass>(info.classId),
-                            static_cast<jmethodID>(info.methodId));
-    if (clearPendingException(e)) {
-        engine::log("Host method %s.%s threw an exception; it was ignored.", info.className.c_str(),
-                    info.methodName.c_str());
-    }
-}
-
-void JniHostBridge::deleteLocalRef(engine::StaticMethodInfo& info) {
-    if (info.env && info.classId) {
-        static_cast<JNIEnv*>(info.env)->DeleteLocalRef(static_cast<jclass>(info.classId));
-    }
-    info.classId = nullptr;
 }
 
 }  // namespace belvia_jni

@@ -1,6 +1,6 @@
-// The desktop's host calls: lookups by class, method and signature, and the services behind
-// "shareImage" and "Show_MoreApps".
-#include "platform/desktop/desktop_host_bridge.h"
+// The desktop's host services: sharing into the pictures folder, the maker's page through the
+// desktop's opener, and the advertisements that only log.
+#include "platform/desktop/desktop_host_services.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -23,8 +23,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr const char* kClass = "org/belvia/test/Activity";
-
 std::string slurp(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
@@ -32,11 +30,11 @@ std::string slurp(const fs::path& file) {
     return text.str();
 }
 
-class DesktopBridge : public ::testing::Test {
+class DesktopServicesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         root_ = fs::path(::testing::TempDir()) /
-                ("belvia_bridge_" + std::to_string(getpid()) + "_" +
+                ("belvia_services_" + std::to_string(getpid()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "writable");
@@ -48,17 +46,11 @@ class DesktopBridge : public ::testing::Test {
         fs::remove_all(root_);
     }
     desktop::DesktopServicesConfig config() const {
-        return {(root_ / "writable").string() + "/", (root_ / "Pictures").string(), "", ""};
+        desktop::DesktopServicesConfig c;
+        c.picturesDir = (root_ / "Pictures").string();
+        return c;
     }
-    // Looks the method up and calls it as the game's host calls do; false when not found.
-    static bool call(engine::HostBridge& bridge, const char* cls, const char* method,
-                     const char* signature = "()V") {
-        engine::StaticMethodInfo info;
-        if (!bridge.getStaticMethodInfo(info, cls, method, signature)) return false;
-        bridge.callStaticVoidMethod(info);
-        bridge.deleteLocalRef(info);
-        return true;
-    }
+    std::string shot() const { return (root_ / "writable" / "Image_Save.png").string(); }
     bool logged(const std::string& part) const {
         for (const auto& line : lines_) {
             if (line.find(part) != std::string::npos) return true;
@@ -71,39 +63,21 @@ class DesktopBridge : public ::testing::Test {
     engine::LogSink previous_;
 };
 
-TEST_F(DesktopBridge, FindsOnlyItsOwnClassesVoidMethods) {
-    desktop::DesktopHostBridge bridge(kClass, config());
-    for (const char* method :
-         {"shareImage", "Show_MoreApps", "displayInterstitial", "showAd", "hideAd"}) {
-        engine::StaticMethodInfo info;
-        EXPECT_TRUE(bridge.getStaticMethodInfo(info, kClass, method, "()V")) << method;
-        EXPECT_EQ(info.className, kClass);
-        EXPECT_EQ(info.methodName, method);
-        bridge.deleteLocalRef(info);
-    }
-    engine::StaticMethodInfo info;
-    EXPECT_FALSE(bridge.getStaticMethodInfo(info, "org/other/Activity", "shareImage", "()V"));
-    EXPECT_FALSE(bridge.getStaticMethodInfo(info, kClass, "shareImage", "(I)V"));
-    EXPECT_FALSE(bridge.getStaticMethodInfo(info, kClass, "launchRockets", "()V"));
-    EXPECT_FALSE(bridge.getStaticMethodInfo(info, kClass, nullptr, "()V"));
-    EXPECT_EQ(info.methodId, nullptr);
-}
-
-TEST_F(DesktopBridge, InterstitialAndBannerCallsOnlyLog) {
-    desktop::DesktopHostBridge bridge(kClass, config());
-    ASSERT_TRUE(call(bridge, kClass, "displayInterstitial"));
-    ASSERT_TRUE(call(bridge, kClass, "showAd"));
-    ASSERT_TRUE(call(bridge, kClass, "hideAd"));
+TEST_F(DesktopServicesTest, InterstitialAndBannerOnlyLog) {
+    desktop::DesktopHostServices services(config());
+    services.showInterstitial();
+    services.showBanner();
+    services.hideBanner();
     EXPECT_TRUE(logged("displayInterstitial"));
     EXPECT_TRUE(logged("showAd"));
     EXPECT_TRUE(logged("hideAd"));
 }
 
-TEST_F(DesktopBridge, ShareImageCopiesTheScreenshotUnderAFreshTimestampedName) {
-    std::ofstream(root_ / "writable" / "Image_Save.png", std::ios::binary) << "not really a png";
-    desktop::DesktopHostBridge bridge(kClass, config());
-    ASSERT_TRUE(call(bridge, kClass, "shareImage"));
-    ASSERT_TRUE(call(bridge, kClass, "shareImage"));  // same second: a second name, no overwrite
+TEST_F(DesktopServicesTest, SharingCopiesThePictureUnderAFreshTimestampedName) {
+    std::ofstream(shot(), std::ios::binary) << "not really a png";
+    desktop::DesktopHostServices services(config());
+    services.sharePicture(shot());
+    services.sharePicture(shot());  // same second: a second name, no overwrite
     std::vector<fs::path> saved;
     for (const auto& entry : fs::directory_iterator(root_ / "Pictures"))
         saved.push_back(entry.path());
@@ -112,41 +86,40 @@ TEST_F(DesktopBridge, ShareImageCopiesTheScreenshotUnderAFreshTimestampedName) {
         EXPECT_EQ(file.filename().string().rfind("belvia-", 0), 0u) << file;
         EXPECT_EQ(file.extension(), ".png");
         EXPECT_EQ(slurp(file), "not really a png");
-        EXPECT_TRUE(logged(file.string())) << "the log says where it went";
+        EXPECT_TRUE(logged("shareImage: picture saved to " + file.string()))
+            << "the log says where it went";
     }
 }
 
 // A file-size limit cuts the copy short as a full disk does: no picture is left, empty or cut,
 // and the log gives the system's reason.
-TEST_F(DesktopBridge, ShareImageOnAFullDiskLeavesNoPictureAndSaysWhy) {
-    std::ofstream(root_ / "writable" / "Image_Save.png", std::ios::binary)
-        << std::string(5000, 'p');
+TEST_F(DesktopServicesTest, SharingOnAFullDiskLeavesNoPictureAndSaysWhy) {
+    std::ofstream(shot(), std::ios::binary) << std::string(5000, 'p');
     fs::create_directories(root_ / "Pictures");
-    desktop::DesktopHostBridge bridge(kClass, config());
+    desktop::DesktopHostServices services(config());
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool found = call(bridge, kClass, "shareImage");
+    services.sharePicture(shot());
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, SIG_DFL);
-    ASSERT_TRUE(found);
     EXPECT_TRUE(fs::is_empty(root_ / "Pictures"));
     EXPECT_TRUE(logged("the picture was not shared: cannot write " + (root_ / "Pictures").string() +
                        "/belvia-"));
     EXPECT_TRUE(logged(".png: File too large")) << (lines_.empty() ? "" : lines_.back());
 }
 
-TEST_F(DesktopBridge, ShareImageWithoutAScreenshotSaysSo) {
-    desktop::DesktopHostBridge bridge(kClass, config());
-    ASSERT_TRUE(call(bridge, kClass, "shareImage"));
+TEST_F(DesktopServicesTest, SharingAPictureThatIsNotThereSaysSo) {
+    desktop::DesktopHostServices services(config());
+    services.sharePicture(shot());
     EXPECT_TRUE(logged("Image_Save.png"));
     EXPECT_FALSE(fs::exists(root_ / "Pictures"));
 }
 
-TEST_F(DesktopBridge, MoreAppsHandsTheAddressToTheOpenerAsOneArgumentWithoutAShell) {
+TEST_F(DesktopServicesTest, TheMakersPageGoesToTheOpenerAsOneArgumentWithoutAShell) {
     // A stand-in opener that writes down the arguments it got.
     const fs::path opener = root_ / "opener.sh";
     const fs::path record = root_ / "record.txt";
@@ -156,12 +129,13 @@ TEST_F(DesktopBridge, MoreAppsHandsTheAddressToTheOpenerAsOneArgumentWithoutAShe
     fs::permissions(opener, fs::perms::owner_all);
     const std::string url =
         "https://example.org/apps?a=1&b=$(touch${IFS}" + (root_ / "pwned").string() + ");echo";
-    auto services = config();
-    services.moreAppsUrl = url;
-    services.openerPath = opener.string();
-    desktop::DesktopHostBridge bridge(kClass, services);
-    ASSERT_TRUE(call(bridge, kClass, "Show_MoreApps"));
-    for (int i = 0; i < 100 && !fs::exists(record); ++i) {
+    auto c = config();
+    c.moreAppsUrl = url;
+    c.openerPath = opener.string();
+    desktop::DesktopHostServices services(c);
+    services.openMakerPage();
+    // The opener runs detached: wait (a loaded machine may take a while) for what it wrote.
+    for (int i = 0; i < 200 && !fs::exists(record); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_EQ(slurp(record), "1\n" + url + "\n");
@@ -169,11 +143,7 @@ TEST_F(DesktopBridge, MoreAppsHandsTheAddressToTheOpenerAsOneArgumentWithoutAShe
     EXPECT_TRUE(logged("opening"));
 }
 
-TEST_F(DesktopBridge, MoreAppsOpensNothingWithoutAWebAddressOrAnOpener) {
-    const fs::path marker = root_ / "opened";
-    const fs::path opener = root_ / "opener.sh";
-    std::ofstream(opener) << "#!/bin/sh\ntouch '" << marker.string() << "'\n";
-    fs::permissions(opener, fs::perms::owner_all);
+TEST_F(DesktopServicesTest, TheMakersPageOpensNothingWithoutAWebAddressOrAnOpener) {
     const struct {
         const char* url;
         bool withOpener;
@@ -187,15 +157,18 @@ TEST_F(DesktopBridge, MoreAppsOpensNothingWithoutAWebAddressOrAnOpener) {
     };
     for (const auto& c : cases) {
         lines_.clear();
+        int launched = 0;
         auto services = config();
         services.moreAppsUrl = c.url;
-        services.openerPath = c.withOpener ? opener.string() : "";
-        desktop::DesktopHostBridge bridge(kClass, services);
-        ASSERT_TRUE(call(bridge, kClass, "Show_MoreApps"));
+        services.openerPath = c.withOpener ? "/usr/bin/xdg-open" : "";
+        services.launch = [&launched](const std::string&, const std::string&, std::string&) {
+            ++launched;
+            return true;
+        };
+        desktop::DesktopHostServices(services).openMakerPage();
+        EXPECT_EQ(launched, 0) << c.url;
         EXPECT_TRUE(logged(c.says)) << c.url;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(fs::exists(marker));
 }
 
 TEST(DesktopServices, PicturesFolderFollowsXdg) {
