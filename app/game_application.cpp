@@ -34,7 +34,7 @@ void GameApplication::setDeviceFlags(engine::Size frame) {
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::current();
     if (!director) {
-        engine::log("Start-up without a director: the host must create one first.");
+        engine::logWarning("Start-up without a director: the host must create one first.");
         return true;
     }
     if (!director->openGLView()) {
@@ -42,7 +42,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
     engine::GLView* view = director->openGLView();
     if (!view) {
-        engine::log("Start-up could not create a view named \"belvia\".");
+        engine::logWarning("Start-up could not create a view named \"belvia\".");
         return true;
     }
 
@@ -63,7 +63,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (title) {
         director->runWithScene(std::move(title));
     } else {
-        engine::log("Start-up could not create the title screen.");
+        engine::logWarning("Start-up could not create the title screen.");
     }
     return true;
 }

@@ -143,7 +143,7 @@ void SettingPanel::share() {
                 if (succeeded)
                     DemoClass::share();
                 else
-                    engine::log("Capture screen failed.");
+                    engine::logWarning("Capture screen failed.");
                 return;
             }
             onCaptured(succeeded, file);
@@ -156,6 +156,6 @@ void SettingPanel::onCaptured(bool succeeded, const std::string& /*path*/) {
     if (succeeded) {
         DemoClass::share();
     } else {
-        engine::log("Capture screen failed.");
+        engine::logWarning("Capture screen failed.");
     }
 }

@@ -18,8 +18,8 @@ void leaveBy(Exit exit) {
     // The screen is going: its sounds go with it, before the next screen starts its own.
     stopScreenEffects();
     if (!installedTable.leave) {
-        engine::log("Scene change skipped: no scene table is installed (way out %d).",
-                    static_cast<int>(exit));
+        engine::logWarning("Scene change skipped: no scene table is installed (way out %d).",
+                           static_cast<int>(exit));
         return;
     }
     installedTable.leave(exit);

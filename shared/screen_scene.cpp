@@ -23,7 +23,7 @@ std::unique_ptr<engine::Scene> sceneWith(std::unique_ptr<engine::Node> screen) {
 
 void changeScene(std::unique_ptr<engine::Scene> scene, engine::Transition transition) {
     if (!scene) {
-        engine::log("Scene change skipped: the new screen could not be created.");
+        engine::logWarning("Scene change skipped: the new screen could not be created.");
         return;
     }
     engine::Director* d = engine::Director::current();

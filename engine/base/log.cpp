@@ -23,12 +23,7 @@ const char* priorityName(LogPriority p) {
 }
 
 void stderrSink(const LogRecord& record) {
-    if (record.tag.empty()) {
-        std::fprintf(stderr, "%s\n", record.text.c_str());
-    } else {
-        std::fprintf(stderr, "%s/%s: %s\n", priorityName(record.priority), record.tag.c_str(),
-                     record.text.c_str());
-    }
+    std::fprintf(stderr, "%s\n", formatLogRecord(record).c_str());
 }
 
 LogSink& currentSink() {
@@ -50,14 +45,19 @@ std::string formatV(const char* format, va_list args) {
     return text;
 }
 
-void emit(LogPriority priority, const char* tag, std::string text) {
-    LogRecord record{priority, tag ? tag : "", std::move(text)};
+void emitFormatted(LogPriority priority, const char* tag, const char* format, va_list args) {
+    LogRecord record{priority, tag ? tag : "", formatV(format, args)};
     // Copy first: a sink may replace itself while it runs.
     LogSink sink = currentSink();
     if (sink) sink(record);
 }
 
 }  // namespace
+
+std::string formatLogRecord(const LogRecord& record) {
+    if (record.tag.empty()) return record.text;
+    return std::string(priorityName(record.priority)) + "/" + record.tag + ": " + record.text;
+}
 
 LogSink setLogSink(LogSink sink) {
     LogSink previous = currentSink();
@@ -68,25 +68,29 @@ LogSink setLogSink(LogSink sink) {
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string text = formatV(format, args);
+    emitFormatted(LogPriority::Info, "", format, args);
     va_end(args);
-    emit(LogPriority::Info, "", std::move(text));
+}
+
+void logWarning(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emitFormatted(LogPriority::Warning, "", format, args);
+    va_end(args);
 }
 
 void logTagged(LogPriority priority, const char* tag, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string text = formatV(format, args);
+    emitFormatted(priority, tag, format, args);
     va_end(args);
-    emit(priority, tag, std::move(text));
 }
 
 void logEngineWarning(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string text = formatV(format, args);
+    emitFormatted(LogPriority::Warning, "engine", format, args);
     va_end(args);
-    emit(LogPriority::Warning, "engine", std::move(text));
 }
 
 }  // namespace engine

@@ -42,8 +42,8 @@ std::string prepareWritableFolder(const std::string& asked) {
     std::error_code code;
     fs::create_directories(folder, code);
     if (code || !fs::is_directory(folder, code)) {
-        DESKTOP_LOG("Writable folder %s cannot be used (%s); using the current folder",
-                    folder.c_str(), code ? code.message().c_str() : "not a folder");
+        DESKTOP_WARN("Writable folder %s cannot be used (%s); using the current folder",
+                     folder.c_str(), code ? code.message().c_str() : "not a folder");
         return "./";
     }
     return withSeparator(folder);
@@ -91,14 +91,14 @@ struct DesktopHost::Loop {
             touching = false;
             director.eventDispatcher().touchesCancelled({engine::Touch{0, {}}});
         }
-        DESKTOP_LOG("window left: the game goes to the background");
+        DESKTOP_DEBUG("window left: the game goes to the background");
         app.applicationDidEnterBackground();
     }
 
     void enterForeground() {
         if (!background) return;
         background = false;
-        DESKTOP_LOG("window back: the game comes to the foreground");
+        DESKTOP_DEBUG("window back: the game comes to the foreground");
         app.applicationWillEnterForeground();
         director.setNeedsRedraw();
     }
@@ -204,6 +204,7 @@ DesktopHost::DesktopHost(DesktopHostSetup setup) : setup_(std::move(setup)) {}
 DesktopHost::~DesktopHost() = default;
 
 int DesktopHost::run() {
+    const DesktopLog log(defaultStateFolder(), setup_.options.verbose);
     SDL_SetMainReady();
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     const DesktopOptions& options = setup_.options;
@@ -244,11 +245,11 @@ int DesktopHost::run() {
     engine::Application* app = setup_.startGame ? setup_.startGame() : nullptr;
     const engine::BootResult started = engine::boot(director, app, boot);
     if (app == nullptr) {
-        DESKTOP_LOG("belvia: %s", started.error.c_str());
+        DESKTOP_WARN("belvia: %s", started.error.c_str());
         return 1;
     }
     if (!window_) {
-        DESKTOP_LOG("belvia: no window could be opened (is there a display? try --headless)");
+        DESKTOP_WARN("belvia: no window could be opened (is there a display? try --headless)");
         return 1;
     }
 

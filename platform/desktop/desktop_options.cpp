@@ -52,6 +52,10 @@ ParseResult parseDesktopOptions(const std::vector<std::string>& args) {
             result.help = true;
             return result;
         }
+        if (flag == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
         const bool takesValue = flag == "--frame" || flag == "--assets" || flag == "--writable" ||
                                 flag == "--seed" || flag == "--more-apps";
         if (!takesValue) {
@@ -95,7 +99,7 @@ ParseResult parseDesktopOptions(const std::vector<std::string>& args) {
 const char* desktopUsage() {
     static const std::string usage =
         "usage: belvia [--frame WxH] [--assets DIR] [--writable DIR] [--seed N]\n"
-        "              [--more-apps URL]\n"
+        "              [--more-apps URL] [--verbose]\n"
         "       belvia --headless --script FILE [...]   (scripted run without a window)\n"
         "  --frame WxH      screen size the game starts with (default " +
         std::to_string(static_cast<int>(kDesignSize.width)) + "x" +
@@ -105,7 +109,10 @@ const char* desktopUsage() {
         "  --writable DIR   folder for the screenshot the game shares\n"
         "  --seed N         seed of the game's random numbers\n"
         "  --more-apps URL  page the settings panel's more-apps button opens\n"
-        "                   (or set BELVIA_MORE_APPS_URL)\n";
+        "                   (or set BELVIA_MORE_APPS_URL)\n"
+        "  --verbose        the game's log on the terminal too (it always goes to\n"
+        "                   $XDG_STATE_HOME/belvia/belvia.log, else\n"
+        "                   ~/.local/state/belvia/belvia.log)\n";
     return usage.c_str();
 }
 

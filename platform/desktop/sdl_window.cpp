@@ -42,7 +42,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, engine::Siz
                                            const engine::GLContextAttrs& attrs) {
     std::unique_ptr<SdlWindow> self(new SdlWindow());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        DESKTOP_LOG("Window: no video (%s)", SDL_GetError());
+        DESKTOP_WARN("Window: no video (%s)", SDL_GetError());
         return nullptr;
     }
     self->videoStarted_ = true;
@@ -52,7 +52,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, engine::Siz
     const bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 ||
                                                  std::strcmp(driver, "dummy") == 0);
     if (invisible && std::getenv("SDL_VIDEODRIVER") == nullptr) {
-        DESKTOP_LOG(
+        DESKTOP_WARN(
             "Window: no display to show a window on (SDL chose '%s'); run on a desktop, "
             "under xvfb-run, or use --headless",
             driver);
@@ -74,9 +74,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, engine::Siz
     if (self->context_ == nullptr) {
         // Some displays (a 24-bit X server) have no visual with alpha: the game draws opaque 2D,
         // so it can do without.
-        DESKTOP_LOG("Window: no GLES2 context with RGBA%d%d%d%d (%s); trying without alpha",
-                    attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits,
-                    SDL_GetError());
+        DESKTOP_DEBUG("Window: no GLES2 context with RGBA%d%d%d%d (%s); trying without alpha",
+                      attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits,
+                      SDL_GetError());
         if (self->window_ != nullptr) SDL_DestroyWindow(self->window_);
         engine::GLContextAttrs plain = attrs;
         plain.alphaBits = 0;
@@ -87,14 +87,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, engine::Siz
         if (self->window_ != nullptr) self->context_ = SDL_GL_CreateContext(self->window_);
     }
     if (self->window_ == nullptr || self->context_ == nullptr) {
-        DESKTOP_LOG("Window: cannot open a GLES2 window (%s)", SDL_GetError());
+        DESKTOP_WARN("Window: cannot open a GLES2 window (%s)", SDL_GetError());
         return nullptr;
     }
     // Vsync where the display offers it; the host loop paces itself otherwise.
     SDL_GL_SetSwapInterval(1);
     self->renderer_ = engine::Gles2Renderer::create();
     if (!self->renderer_) {
-        DESKTOP_LOG("Window: the GLES2 renderer cannot start");
+        DESKTOP_WARN("Window: the GLES2 renderer cannot start");
         return nullptr;
     }
     self->updateDrawableSize();

@@ -2,6 +2,7 @@
 // letterboxed frame (the game fitted whole, never stretched); touch and mouse are the finger,
 // Escape and history-back the back key, page visibility the background; Web Audio plays; the assets
 // arrive in download packs while the game runs, and a scene change waits for its screen's packs.
+// The game's log goes to the page's console at the debug level; warnings and errors as such.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <sys/stat.h>
@@ -57,6 +58,25 @@ struct WebHost {
 };
 
 WebHost* host = nullptr;
+
+// The console keeps the game's message log at its debug level (shown when the developer asks for
+// verbose lines), so a page's warnings are only the real ones.
+void logToConsole(const engine::LogRecord& record) {
+    const int level = record.priority == engine::LogPriority::Error     ? 2
+                      : record.priority == engine::LogPriority::Warning ? 1
+                                                                        : 0;
+    EM_ASM(
+        {
+            var text = UTF8ToString($1);
+            if ($0 == 2)
+                console.error(text);
+            else if ($0 == 1)
+                console.warn(text);
+            else
+                console.debug(text);
+        },
+        level, engine::formatLogRecord(record).c_str());
+}
 
 // The pixel ratio to draw at for a frame of `css` CSS pixels: the device's, but no denser than
 // the art (or than a ratio the page settings ask for, to compare).
@@ -227,13 +247,14 @@ engine::Renderer* makeRenderer() {
     gl.majorVersion = 1;
     host->context = emscripten_webgl_create_context(kCanvas, &gl);
     if (host->context <= 0) {
-        engine::log("web host: WebGL is not available (error %d)", static_cast<int>(host->context));
+        engine::logTagged(engine::LogPriority::Error, "web", "WebGL is not available (error %d)",
+                          static_cast<int>(host->context));
         return nullptr;
     }
     emscripten_webgl_make_context_current(host->context);
     host->renderer = engine::Gles2Renderer::create();
     if (!host->renderer) {
-        engine::log("web host: the renderer could not start");
+        engine::logTagged(engine::LogPriority::Error, "web", "the renderer could not start");
         return nullptr;
     }
     host->renderer->setClearColor(kBackdrop);
@@ -265,6 +286,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void belvia_web_again() {
 }
 
 int main() {
+    engine::setLogSink(logToConsole);
     host = new WebHost();  // lives as long as the page
     mkdir("/writable", 0755);
     engine::setAssetDelivery(&host->delivery);
@@ -285,8 +307,8 @@ int main() {
     const engine::BootResult started =
         engine::boot(host->director, engine::Application::instance(), setup);
     if (!started.started || !host->renderer) {
-        engine::log("web host: the game could not start (%s)",
-                    started.error.empty() ? "no renderer" : started.error.c_str());
+        engine::logTagged(engine::LogPriority::Error, "web", "the game could not start (%s)",
+                          started.error.empty() ? "no renderer" : started.error.c_str());
         return 1;
     }
 

@@ -108,7 +108,11 @@ export async function openGame(browser, url, screen, {settings = null, ratio = s
     const page = await context.newPage();
     const lines = [];
     const errors = [];
-    page.on('console', (m) => lines.push(m.text()));
+    const warnings = [];  // the console's warnings and errors: the game logs its lines below them
+    page.on('console', (m) => {
+        lines.push(m.text());
+        if (m.type() === 'warning' || m.type() === 'error') warnings.push(m.text());
+    });
     page.on('pageerror', (e) => errors.push(String(e)));
     const cdp = await context.newCDPSession(page);
 
@@ -119,6 +123,7 @@ export async function openGame(browser, url, screen, {settings = null, ratio = s
         screen,
         lines,
         errors,
+        warnings,
         seen: (text) => lines.some((l) => l.includes(text)),
         count: (text) => lines.filter((l) => l.includes(text)).length,
         // Waits for a console line containing `text` after the first `after` lines.

@@ -117,6 +117,9 @@ export async function fullRound(t, browser, url, screen, shots) {
     t.check(
         await game.waitFor('belvia: scene LevelScreen', 5000, before),
         '"again" plays on: the title leads to the chooser');
+    t.check(
+        game.warnings.length === 0,
+        `the game's log stays below the console's warnings ${game.warnings.join(' | ')}`);
     if (shots) writeFileSync(join(shots, 'web-panel.png'), panel);
     t.check(game.errors.length === 0, `no page errors ${game.errors.join(' | ')}`);
     await game.context.close();

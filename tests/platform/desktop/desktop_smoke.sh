@@ -6,6 +6,7 @@
 #   away        move the focus away from the window and give it back
 #   size:W:H    resize the window to W x H
 #   wait:S      wait S seconds
+# LOGFILE gets what the game printed on the terminal, then "--- belvia.log ---" and its log file.
 # Exit status: 0 when the game ended on its own (its own status is logged), 3 no window, 4 the
 # game still ran after the last step.
 set -u
@@ -13,6 +14,12 @@ belvia=$1 log=$2
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The game's log file goes with the run.
+export XDG_STATE_HOME="$work/state"
+log_file() {
+  echo "--- belvia.log ---" >>"$log"
+  cat "$XDG_STATE_HOME/belvia/belvia.log" >>"$log" 2>&1
+}
 
 "$belvia" --frame 384x512 --writable "$work" --seed 1 >"$log" 2>&1 &
 pid=$!
@@ -20,6 +27,7 @@ wid=$(timeout 30 xdotool search --sync --name '^belvia$' | head -1)
 if [ -z "$wid" ]; then
   echo "no window titled belvia appeared" >>"$log"
   kill "$pid" 2>/dev/null
+  log_file
   exit 3
 fi
 xdotool windowfocus --sync "$wid"
@@ -48,8 +56,10 @@ done
 if kill -0 "$pid" 2>/dev/null; then
   echo "the game did not end after the last step" >>"$log"
   kill "$pid"
+  log_file
   exit 4
 fi
 wait "$pid"
 echo "exit status $?" >>"$log"
+log_file
 exit 0

@@ -1,5 +1,6 @@
 // The real `belvia` window under a virtual X display: it opens titled "belvia", turns a click
-// into a touch in design units, logs key releases, and the back key on the title ends the game.
+// into a touch in design units, logs key releases into its log file (not on the terminal), and
+// the back key on the title ends the game.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,6 +18,8 @@
 extern char** environ;
 
 namespace {
+
+constexpr const char* kLogFileMark = "--- belvia.log ---";
 
 bool onPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -45,7 +48,8 @@ std::string slurp(const std::string& file) {
     return text.str();
 }
 
-// Runs the smoke script on a fresh virtual display and returns the game's log.
+// Runs the smoke script on a fresh virtual display and returns what the game printed on the
+// terminal, then kLogFileMark and its log file.
 class DesktopWindow : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -87,6 +91,10 @@ TEST_P(DesktopBackKey, ClickIsATouchInDesignUnitsAndTheBackKeyEndsTheGame) {
     EXPECT_NE(out.find("300.000000*POSX 800.000000*POSY"), std::string::npos) << out;
     EXPECT_NE(out.find("Key with keycode 97 released"), std::string::npos) << out;
     EXPECT_NE(out.find("Key with keycode 6 released"), std::string::npos) << out;
+    const std::string terminal = out.substr(0, out.find(kLogFileMark));
+    EXPECT_NE(terminal.find("belvia: the game's log is in "), std::string::npos) << out;
+    for (const char* quiet : {"Width :", "*POSX", "Key with keycode"})
+        EXPECT_EQ(terminal.find(quiet), std::string::npos) << quiet << " on the terminal\n" << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DesktopBackKey,
