@@ -20,7 +20,25 @@ MSG
 fi
 
 scripts/deps.sh run
-[ -x build/play/platform/desktop/belvia ] || echo "Building the game (the first time takes about a minute)..."
-cmake --preset play >/dev/null
-cmake --build --preset play
+# The build says something only when it has work to do, and shows its output only when it fails.
+log=$root/build/play-build.log
+mkdir -p build
+said=false
+if [ ! -x build/play/platform/desktop/belvia ]; then
+  echo "Building the game (the first time takes about a minute)..."
+  said=true
+fi
+set +e
+{ cmake --preset play && cmake --build --preset play; } 2>&1 | tee "$log" | {
+  # Up to date, ninja only re-checks the globbed folders and finds nothing to do.
+  grep -v -E '^([[:space:]]|$|Preset CMake|-- |\[0/[0-9]+\] Re-checking globbed|ninja: no work)' |
+    { read -r _ && ! $said && echo "Building the game's changes..."; cat >/dev/null; }
+}
+status=${PIPESTATUS[0]}
+set -e
+if [ "$status" -ne 0 ]; then
+  cat "$log" >&2
+  echo "run.sh: the build failed (its whole output is above and in build/play-build.log)" >&2
+  exit 1
+fi
 exec "$root/build/play/platform/desktop/belvia" --assets "$root/build/play/game-assets" "$@"

@@ -27,13 +27,28 @@ case "${1:-serve}" in
         *) port="$arg" ;;
       esac
     done
-    if [ "$host" = 127.0.0.1 ]; then
-      echo "Belvia: http://127.0.0.1:$port/"
-    else
-      echo "Belvia: on every interface, port $port: open http://ADDRESS:$port/ on the phone, ADDRESS"
-      echo "        one of this machine's: $(hostname -I 2>/dev/null || echo '(see ip addr)')"
-    fi
-    exec node tests/web/serve.mjs build/web/site "$port" "$host"
+    # The address is announced once the server listens (it says so first), not before; the
+    # server stays this script's process, so stopping the script stops it.
+    listening() {
+      local line said=false
+      while IFS= read -r line; do
+        case $line in
+          "serving on "*)
+            said=true
+            if [ "$host" = 127.0.0.1 ]; then
+              echo "Belvia: http://127.0.0.1:$port/"
+            else
+              echo "Belvia: on every interface, port $port: open http://ADDRESS:$port/ on the phone, ADDRESS"
+              echo "        one of this machine's: $(hostname -I 2>/dev/null || echo '(see ip addr)')"
+            fi
+            ;;
+          *) echo "$line" ;;
+        esac
+      done
+      $said || echo "web.sh: the server could not listen on port $port (in use? try" \
+        "scripts/web.sh serve OTHER_PORT)" >&2
+    }
+    exec node tests/web/serve.mjs build/web/site "$port" "$host" > >(listening)
     ;;
   test)
     (cd tests/web && { [ -d node_modules/playwright-core ] || npm install --no-audit --no-fund --silent; })

@@ -288,7 +288,9 @@ int runHeadless(int argc, char** argv) {
             return kUsageError;
         }
         // Said first, so that even a crash leaves the way to replay it.
-        std::fprintf(stderr, "monkey: seed %llu, frame %dx%d; this launch's commands go to %s\n",
+        std::fprintf(stderr,
+                     "monkey: seed %llu, frame %dx%d; replay script: %s (removed when no rule "
+                     "breaks)\n",
                      static_cast<unsigned long long>(options.seed),
                      static_cast<int>(options.frame.width), static_cast<int>(options.frame.height),
                      options.faultScript.c_str());

@@ -238,7 +238,9 @@ TEST_F(HeadlessCli, TheMonkeySaysWhatItPlayedAndLeavesNoScriptWhenNothingBroke) 
     const CliResult r = run({"--monkey", "60", "--seed", "3", "--frame", "640x960",
                              "--fault-script", path("fault.txt")});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("monkey: seed 3, frame 640x960"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("monkey: seed 3, frame 640x960; replay script: " + path("fault.txt")),
+              std::string::npos)
+        << r.err;
     EXPECT_NE(read(path("out.txt")).find("monkey: 60 commands"), std::string::npos);
     EXPECT_FALSE(fs::exists(path("fault.txt")));
 }
