@@ -208,12 +208,12 @@ void WardrobeScreen::onCategoryPressed(engine::ImageButton* sender) {
         engine::repeatForever(engine::sequence(engine::scaleTo(kPulseSeconds, f.sx * kPulseGrowth),
                                                engine::scaleTo(kPulseSeconds, f.sx))));
 
+    // A category chosen while the panel still slides shows its list at once; the roll-in the
+    // first press left waiting still runs when the slide ends, with the category current then.
     if (delay != 0) {
         scheduleOnce([this](float elapsed) { entryEffectOfSubPanel(elapsed); }, delay,
                      kEntryEffectKey);
     } else {
-        // A list still waiting for the slide to end would show the old category: drop it.
-        unschedule(kEntryEffectKey);
         entryEffectOfSubPanel(0);
     }
 

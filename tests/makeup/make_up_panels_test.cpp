@@ -79,19 +79,23 @@ TEST_F(MakeUpPanelsTest, TheChosenCategoryPulsesAndIgnoresAnotherPress) {
     EXPECT_FALSE(screen->itemMenu[2]->isEnabled());
 }
 
-// A second category chosen while the panel still slides shows its list at once; the roll-in the
-// first press left waiting must not restart it when the slide ends.
-TEST_F(MakeUpPanelsTest, ACategoryChosenDuringTheSlideRollsInOnce) {
+// A second category chosen while the panel still slides shows its list at once; when the slide
+// ends, the roll-in the first press left waiting rolls the list of the category chosen by then.
+TEST_F(MakeUpPanelsTest, ACategoryChosenDuringTheSlideShowsAtOnceAndRollsInAgainAfterIt) {
     host().tapNode(screen->categoryButton[1]);
     host().advance(0.2);
     host().tapNode(screen->categoryButton[2]);
     EXPECT_TRUE(screen->itemScroll[2]->isVisible());
     EXPECT_FALSE(screen->itemScroll[1]->isVisible());
-    host().advance(0.5);  // past the end of the slide, 0.5 s into the lens list's roll
+    host().advance(0.2);  // 0.2 s into the lens list's roll, the slide still going
+    EXPECT_NEAR(screen->itemScroll[2]->innerContainer()->position().y, listYAt(2, 80),
+                0.05f * -listYAt(2, 0));
+    host().advance(0.15);  // 0.05 s past the end of the slide: the list starts again at its bottom
     EXPECT_FALSE(screen->itemScroll[1]->isVisible());
-    const float y = screen->itemScroll[2]->innerContainer()->position().y;
-    EXPECT_NEAR(y, listYAt(2, 50), 0.05f * -listYAt(2, 0));
-    host().advance(0.55);
+    EXPECT_TRUE(screen->itemScroll[2]->isVisible());
+    EXPECT_NEAR(screen->itemScroll[2]->innerContainer()->position().y, listYAt(2, 95),
+                0.05f * -listYAt(2, 0));
+    host().advance(1.0);
     EXPECT_NEAR(screen->itemScroll[2]->innerContainer()->position().y, listYAt(2, 0), 0.01);
 }
 
