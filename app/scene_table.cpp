@@ -12,6 +12,7 @@
 #include "screens/level_screen.h"
 #include "screens/main_screen.h"
 #include "shared/screen_scene.h"
+#include "shared/shared_state.h"
 #include "spa/spa.h"
 
 namespace {
@@ -119,6 +120,10 @@ void getReadyForSceneTable(Exit exit) {
         director->prepareAhead(pictureGroups(to));
 }
 
-void startOverAtTitle() { changeScene(newScene(Screen::Title), engine::Transition::None); }
+void startOverAtTitle() {
+    // A new game starts as a new launch does: nothing chosen is kept.
+    resetChosenItems();
+    changeScene(newScene(Screen::Title), engine::Transition::None);
+}
 
 void installGameSceneTable() { installSceneTable({followSceneTable, getReadyForSceneTable}); }

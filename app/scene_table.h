@@ -28,8 +28,8 @@ void getReadyForSceneTable(Exit exit);
 const std::vector<std::string>& pictureGroups(Screen screen);
 // The class name a screen's assets are delivered under ("MainScreen", "Spa", ...).
 const char* screenName(Screen screen);
-// A new title screen at once, without a slide: the game starting over after it ended (the web
-// page's "play again").
+// A new title screen at once, without a slide, every chosen item back to none: the game starting
+// over after it ended (the web page's "play again"), as a new launch would.
 void startOverAtTitle();
 // Installs followSceneTable as the table the screens leave by.
 void installGameSceneTable();

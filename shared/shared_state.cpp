@@ -24,6 +24,10 @@ std::int32_t selected_shose = 0;
 void resetSharedState() {
     isIPhone = false;
     isIPhone5 = false;
+    resetChosenItems();
+}
+
+void resetChosenItems() {
     isLeftSide = false;
     for (std::int32_t* slot :
          {&selected_hair, &selected_eyeball, &selected_eyeshadow, &selected_eyelash,

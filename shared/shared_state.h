@@ -24,3 +24,6 @@ extern std::int32_t selected_shose;
 
 // Puts every global back to its launch value (a fresh launch inside one test process).
 void resetSharedState();
+// Puts the chosen-item slots and the panel side back to their launch values: a new game in the
+// same process (the web page's "play again"). The device flags stay as start-up set them.
+void resetChosenItems();

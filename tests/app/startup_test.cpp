@@ -7,6 +7,7 @@
 
 #include "app/entry_hook.h"
 #include "app/game_application.h"
+#include "app/scene_table.h"
 #include "engine/app/application.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
@@ -154,6 +155,32 @@ TEST(Lifecycle, ForegroundResumesMusicEvenWithoutABackground) {
     const auto music = host.musicEvents();
     ASSERT_EQ(music.size(), 1u);
     EXPECT_EQ(music[0].kind, AudioEvent::Kind::MusicResume);
+}
+
+// The web page's "play again" after the title's back key ended the game: a new game, as a new
+// launch starts it, every chosen-item slot 0 and the panel side unset; the device flags stay.
+TEST(Lifecycle, StartingOverAfterTheEndIsANewLaunch) {
+    headless::HeadlessHost host({.frame = {640, 960}});
+    ASSERT_TRUE(host.bootGame());
+    host.advance(0.2);
+    // What a round of makeup and dress-up leaves behind.
+    std::int32_t* slots[] = {&selected_hair,     &selected_eyeball, &selected_eyeshadow,
+                             &selected_eyelash,  &selected_blush,   &selected_lips,
+                             &selected_earing,   &selected_hat,     &selected_neckless,
+                             &selected_bracelet, &selected_dress,   &selected_socks,
+                             &selected_shose};
+    for (std::int32_t* slot : slots) *slot = 4;
+    isLeftSide = true;
+
+    host.backKey();
+    ASSERT_TRUE(host.director().isEndRequested());
+    host.director().cancelEnd();
+    startOverAtTitle();
+    host.advance(0.1);
+    EXPECT_NE(host.screenAs<MainScreen>(), nullptr);
+    for (const std::int32_t* slot : slots) EXPECT_EQ(*slot, 0);
+    EXPECT_FALSE(isLeftSide);
+    EXPECT_TRUE(isIPhone) << "the device is the same";
 }
 
 TEST(EntryHook, LogsItsNameUnderMainAndMakesOneApplication) {
