@@ -1,26 +1,24 @@
 #!/usr/bin/env bash
-# Builds and runs every test: layer check, the suites (optimised and under ASan + UBSan), assets.
-set -euo pipefail
+# Builds and runs every test: layer and format checks, the suites (optimised and under ASan +
+# UBSan) with the asset check, and the web build in headless Chromium. Each stage's output goes to
+# build/test-logs/; the command ends with one table of the stages and the totals, shows the
+# failures of a stage that failed, and exits non-zero when any stage failed.
+# BELVIA_JOBS caps how many jobs build and test at once (the machine's cores by default).
+set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh test
-scripts/deps.sh web
+scripts/deps.sh test || exit 1
+scripts/deps.sh web || exit 1
 export MESA_SHADER_CACHE_DISABLE=true
-jobs=${BELVIA_JOBS:-$(nproc)}  # BELVIA_JOBS shares a busy machine
+jobs=${BELVIA_JOBS:-$(nproc)}
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs  # the web build too
+source scripts/test_stages.sh
 
-echo "== layer rules and formatting"
-tools/check_layers.sh
-tools/check_format.sh
+sanitized() {
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" "$@"
+}
 
-echo "== release build"
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs"
-ctest --preset release -j "$jobs"
-
-echo "== sanitizer build"
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
-  ctest --preset sanitize -j "$jobs"
-
-echo "== web build in headless Chromium"
-scripts/web.sh test
+stage checks "layer rules, formatting" checks tools/check_layers.sh tools/check_format.sh
+stage release "optimised build, every suite" ctest_suites release
+stage sanitize "ASan + UBSan build, every suite" sanitized ctest_suites sanitize
+stage web "web build in headless Chromium" counted_checks 'ok  ' 'FAIL ' scripts/web.sh test
+finish
