@@ -76,7 +76,7 @@ bool Director::mainLoop(float elapsedSeconds) {
     if (const int due = impl_->clock.ticksFor(elapsedSeconds); due > 0) tick(due);
     textureCache().decodeAhead();
     Renderer* renderer = impl_->services.renderer();
-    impl_->scenes.prepareFrame(renderer);
+    impl_->scenes.prepareFrame(renderer, elapsedSeconds);
 
     bool drawn = false;
     if (renderer) {

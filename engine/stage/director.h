@@ -68,6 +68,7 @@ class Director {
     bool isInTransition() const;
     // A slide is waiting for the incoming scene's pictures to be ready (only where pictures are
     // decoded ahead): the outgoing scene stays where it is and the incoming one has not entered.
+    // The outgoing scene's keys still act: a replacement it asks for takes the held one's place.
     bool isHoldingSlide() const;
     // Getting ready for a screen that is about to come (a button's leave pulse is playing): the
     // atlas pages of these picture groups are decoded and uploaded in the frames before its slide,

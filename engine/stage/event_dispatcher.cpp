@@ -89,6 +89,20 @@ struct EventDispatcher::Impl {
         return !d || !d->runningScene() || d->isInTransition();
     }
 
+    // While a slide waits for its pictures nothing has moved yet: the scene still showing, else
+    // nullptr.
+    static const Scene* heldBackScene() {
+        Director* d = Director::current();
+        return d && d->isHoldingSlide() ? d->outgoingScene() : nullptr;
+    }
+
+    static bool inScene(const Node* node, const Scene* scene) {
+        if (!node || !node->isRunning()) return false;
+        for (const Node* n = node; n; n = n->parent())
+            if (n == scene) return true;
+        return false;
+    }
+
     static ScrollView* scrollAt(Vec2 p) {
         Director* d = Director::current();
         if (!d || !d->runningScene()) return nullptr;
@@ -281,7 +295,9 @@ void EventDispatcher::keyReleased(int keyCode) {
         CallbackScope scope;
         impl_->keyObserver(keyCode);
     }
-    if (Impl::inputBlocked()) return;
+    // A key while a slide holds goes to the screen still showing, as it would have a moment
+    // before: its back key then leads elsewhere in place of the held slide (one scene change).
+    if (!Impl::heldBackScene() && Impl::inputBlocked()) return;
     CallbackScope scope;
     std::vector<std::uint64_t> ids;
     for (const auto& l : impl_->keys) ids.push_back(l.id);
@@ -289,7 +305,9 @@ void EventDispatcher::keyReleased(int keyCode) {
         auto it = std::find_if(impl_->keys.begin(), impl_->keys.end(),
                                [id](const Impl::KeyListener& l) { return l.id == id; });
         // Gone (its owner died), or its owner left the stage or froze during an earlier callback.
-        if (it == impl_->keys.end() || !onStage(it->owner)) continue;
+        if (it == impl_->keys.end()) continue;
+        const Scene* heldBack = Impl::heldBackScene();
+        if (heldBack ? !Impl::inScene(it->owner, heldBack) : !onStage(it->owner)) continue;
         KeyCallback callback = it->callback;
         callback(keyCode);
     }

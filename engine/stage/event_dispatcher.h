@@ -25,14 +25,16 @@ class EventDispatcher {
     ~EventDispatcher();
 
     // A key-released listener bound to its owner: it hears keys while the owner is on the stage
-    // and not frozen, and dies with it.
+    // and not frozen, and dies with it. While a slide holds for its pictures (nothing has moved
+    // yet), the listeners of the scene still showing hear them.
     void addKeyReleasedListener(Node* owner, KeyCallback onReleased);
     void removeListenersFor(Node* owner);
     // Hears every key release the host delivers, during a transition too (when no listener does).
     // One observer; a new one replaces it.
     void setKeyReleaseObserver(KeyCallback observer);
 
-    // Host input (design units). No input reaches anything during a scene transition.
+    // Host input (design units). No input reaches anything during a scene transition, but for the
+    // keys of a slide that holds for its pictures.
     void touchesBegan(const Touches& touches);
     void touchesMoved(const Touches& touches);
     void touchesEnded(const Touches& touches);

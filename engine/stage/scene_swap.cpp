@@ -51,15 +51,22 @@ void SceneSwap::replace(std::unique_ptr<Scene> scene, Transition transition, flo
         run(std::move(scene), renderer, win);
         return;
     }
-    if (replacing_) {
+    if (replacing_ && !hold_.active()) {
         logEngineWarning("scene replacement ignored: another one is under way");
         return;  // the unused scene dies here; it never entered
     }
     if (transition != Transition::None && !(seconds > 0)) transition = Transition::None;
     if (transition == Transition::None) seconds = 0;
 
-    outgoing_ = std::move(running_);
-    outgoing_->setFrozen(true);
+    if (replacing_) {
+        // The held slide had not begun: the new replacement takes its place.
+        hold_.end();
+        retireNode(std::move(running_));
+        picturesToForget_ = true;
+    } else {
+        outgoing_ = std::move(running_);
+        outgoing_->setFrozen(true);
+    }
     running_ = std::move(scene);
     transition_ = transition;
     seconds_ = seconds;
@@ -104,9 +111,9 @@ void SceneSwap::forgetPicturesOfScenesGone() {
     textureCache().releaseUnused();
 }
 
-void SceneSwap::prepareFrame(Renderer* renderer) {
+void SceneSwap::prepareFrame(Renderer* renderer, float frameSeconds) {
     if (hold_.active()) {
-        if (hold_.frame(renderer)) endHold();
+        if (hold_.frame(renderer, frameSeconds)) endHold();
     } else {
         hold_.frameAhead(renderer);
     }

@@ -4,6 +4,9 @@
 // scene frozen at once, drawn while it slides away and destroyed at the end; the incoming scene on
 // the stage from the start of its slide (or, when the slide holds for its pictures, from the
 // moment the hold ends). A replacement without a slide completes at the end of the next tick.
+// While a slide holds for its pictures nothing has moved yet and the outgoing scene still shows:
+// a replacement it asks for then (its back key) takes the held one's place, whose scene never
+// entered, so the player sees one scene change.
 #pragma once
 
 #include <functional>
@@ -57,7 +60,8 @@ class SceneSwap {
     // showed are let go.
     void forgetPicturesOfScenesGone();
     // Once a frame, before drawing: a held slide's pages, or the ones got ready ahead.
-    void prepareFrame(Renderer* renderer);
+    // `frameSeconds` is the host's time since the last frame.
+    void prepareFrame(Renderer* renderer, float frameSeconds);
 
     // Draws the running scene into the list, and during a slide both scenes where they are.
     void draw(DrawList& list, Size win) const;

@@ -3,6 +3,7 @@
 #include "engine/stage/slide_hold.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/node/scene.h"
 #include "engine/pictures/texture.h"
@@ -28,15 +29,15 @@ bool SlideHold::begin(const Scene& incoming, const Renderer* renderer, Size win)
     return active_;
 }
 
-bool SlideHold::frame(Renderer* renderer) {
-    ++heldFrames_;
+bool SlideHold::frame(Renderer* renderer, float frameSeconds) {
+    if (std::isfinite(frameSeconds) && frameSeconds > 0) heldSeconds_ += frameSeconds;
     const bool ready = !renderer || renderer->preparePages(incoming_);
-    return ready || heldFrames_ >= kMaxHoldFrames;
+    return ready || heldSeconds_ + 1e-4 >= kMaxHoldSeconds;
 }
 
 void SlideHold::end() {
     active_ = false;
-    heldFrames_ = 0;
+    heldSeconds_ = 0;
     incoming_.clear();
 }
 

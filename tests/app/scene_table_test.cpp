@@ -13,6 +13,7 @@
 
 #include "dressup/dress_up.h"
 #include "engine/pictures/texture.h"
+#include "engine/render/renderer.h"
 #include "makeup/make_up.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/tree_dump.h"
@@ -53,6 +54,37 @@ TEST(SceneTable, EachScreensPicturesLieInTheGroupsItIsGotReadyFor) {
         }
         EXPECT_GE(seen.size(), 3u) << "the screen showed its pictures";
     }
+}
+
+// A renderer whose pages are never ready: every slide holds for as long as it may.
+class NeverReady : public engine::RecordingRenderer {
+  public:
+    bool preparePages(const std::vector<const engine::TexturePage*>&) override { return false; }
+};
+
+// The back key while the slide to the spa waits for its pictures acts as it does during the
+// frame's pulse: the chooser goes back to the title in the spa's place, one slide.
+TEST(SceneTable, TheBackKeyWhileASlideWaitsForItsPicturesLeadsBackInstead) {
+    NeverReady renderer;
+    engine::textureCache().setDecodeAhead(true);
+    {
+        headless::HeadlessHost host({.renderer = &renderer});
+        ASSERT_TRUE(host.bootGame());
+        host.advance(1.0);
+        host.tap(180, 250);  // play
+        host.advance(2.0);
+        ASSERT_NE(host.screenAs<LevelScreen>(), nullptr);
+        host.tap(294, 700);  // frame 1: the spa, after the frame's pulse
+        host.advance(0.6);
+        ASSERT_TRUE(host.director().isHoldingSlide());
+        host.backKey();
+        host.advance(2.0);
+        EXPECT_NE(host.screenAs<MainScreen>(), nullptr);
+        EXPECT_FALSE(host.director().isInTransition());
+        EXPECT_EQ(host.sceneChanges().back().transition, engine::Transition::SlideInFromTop);
+        EXPECT_TRUE(host.warnings().empty()) << ::testing::PrintToString(host.warnings());
+    }
+    engine::textureCache().setDecodeAhead(false);
 }
 
 }  // namespace

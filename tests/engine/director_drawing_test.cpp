@@ -2,6 +2,7 @@
 // the frames a capture waits for, and a host can always ask for one more.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,10 +131,11 @@ TEST(SlideHold, ASlideWaitsForTheIncomingPicturesAndTheSceneEntersWhenItBegins) 
     tree_test::addPicture("hold_b.png", 10, 10);
     const struct {
         int steps;
-        int heldFrames;  // as many as the renderer needs, at most 45
-    } cases[] = {{0, 1}, {5, 6}, {1000, 45}};
+        float frame;     // the host's frame time
+        int heldFrames;  // as many as the renderer needs, for at most 0.75 s
+    } cases[] = {{0, kFrame, 1}, {5, kFrame, 6}, {1000, kFrame, 45}, {1000, 1.0f / 30, 23}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.steps);
+        SCOPED_TRACE(testing::Message() << c.steps << " steps, frames of " << c.frame << " s");
         Director director;
         director.setOpenGLView(std::make_unique<GLView>("test", Size(768, 1024)));
         SlowUploads renderer(c.steps);
@@ -153,19 +155,73 @@ TEST(SlideHold, ASlideWaitsForTheIncomingPicturesAndTheSceneEntersWhenItBegins) 
         while (director.isHoldingSlide() && held < 100) {
             EXPECT_FALSE(next->isRunning());  // its actions and timers wait for the slide
             EXPECT_TRUE(director.isInTransition());
-            director.mainLoop(kFrame);
+            director.mainLoop(c.frame);
             ++held;
         }
         EXPECT_EQ(held, c.heldFrames);
         EXPECT_EQ(renderer.asked, 1u);  // the one page the incoming scene shows
         EXPECT_TRUE(next->isRunning());
         // Then the whole slide, as long as ever.
-        for (int i = 0; i < 29; ++i) director.mainLoop(kFrame);
+        const int slideFrames = static_cast<int>(std::lround(0.5f / c.frame));
+        for (int i = 0; i < slideFrames - 1; ++i) director.mainLoop(c.frame);
         EXPECT_TRUE(director.isInTransition());
-        director.mainLoop(kFrame);
+        director.mainLoop(c.frame);
         EXPECT_FALSE(director.isInTransition());
         textureCache().setDecodeAhead(false);
     }
+}
+
+// While a slide waits for its pictures nothing has moved: the back key of the screen still showing
+// acts as it would a moment before, and its way out takes the held slide's place.
+TEST(SlideHold, TheBackKeyDuringTheHoldLeadsWhereTheScreenStillShowingSays) {
+    tree_test::addPicture("hold_a.png", 10, 10);
+    tree_test::addPicture("hold_b.png", 10, 10);
+    tree_test::addPicture("hold_c.png", 10, 10);
+    Director director;
+    SlowUploads renderer(10);
+    director.setRenderer(&renderer);
+    textureCache().setDecodeAhead(true);
+
+    auto showing = Scene::create();
+    showing->addChild(Sprite::create("hold_a.png"))->setPosition(100, 100);
+    Scene* first = showing.get();
+    int keys = 0;
+    director.eventDispatcher().addKeyReleasedListener(first, [&](int code) {
+        ++keys;
+        if (code != kKeyBack) return;
+        auto back = Scene::create();
+        back->addChild(Sprite::create("hold_c.png"))->setPosition(300, 300);
+        director.replaceScene(std::move(back), Transition::SlideInFromTop, 0.5f);
+    });
+    director.runWithScene(std::move(showing));
+    director.mainLoop(kFrame);
+
+    auto forward = Scene::create();
+    Sprite* held = forward->addChild(Sprite::create("hold_b.png"));
+    int heldTimers = 0;
+    held->scheduleOnce([&](float) { ++heldTimers; }, 0.01f, "never");
+    director.replaceScene(std::move(forward), Transition::SlideInFromBottom, 0.5f);
+    director.mainLoop(kFrame);
+    ASSERT_TRUE(director.isHoldingSlide());
+
+    director.eventDispatcher().keyReleased(5);  // another key: only its listener hears it
+    EXPECT_EQ(keys, 1);
+    EXPECT_TRUE(director.isHoldingSlide());
+    director.eventDispatcher().keyReleased(kKeyBack);
+    EXPECT_EQ(keys, 2);
+    for (int i = 0; i < 100 && director.isHoldingSlide(); ++i) director.mainLoop(kFrame);
+    ASSERT_TRUE(director.isInTransition());
+    director.eventDispatcher().keyReleased(kKeyBack);  // once the slide moves, keys reach nobody
+    EXPECT_EQ(keys, 2);
+    for (int i = 0; i < 100 && director.isInTransition(); ++i) director.mainLoop(kFrame);
+    EXPECT_FALSE(director.isInTransition());
+    ASSERT_NE(director.runningScene(), nullptr);
+    ASSERT_EQ(director.runningScene()->children().size(), 1u);
+    EXPECT_EQ(dynamic_cast<Sprite*>(director.runningScene()->children().front())->position(),
+              Vec2(300, 300));
+    EXPECT_EQ(heldTimers, 0) << "the held scene never entered";
+    EXPECT_EQ(director.outgoingScene(), nullptr);
+    textureCache().setDecodeAhead(false);
 }
 
 }  // namespace
