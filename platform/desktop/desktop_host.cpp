@@ -61,11 +61,8 @@ int keyCodeFor(const SDL_Keysym& key) {
 }  // namespace
 
 std::string defaultWritableFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data != nullptr && data[0] == '/') return std::string(data) + "/belvia";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/belvia";
-    return ".";
+    const std::string folder = gameFolder("XDG_DATA_HOME", ".local/share");
+    return folder.empty() ? "." : folder;
 }
 
 // One run's state: what the event handlers need beside the window.

@@ -4,11 +4,12 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/desktop/desktop_services.h"
 
 namespace desktop {
 namespace fs = std::filesystem;
@@ -33,13 +34,7 @@ std::string timeOfDay() {
 
 }  // namespace
 
-std::string defaultStateFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state != nullptr && state[0] == '/') return std::string(state) + "/belvia";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/state/belvia";
-    return "";
-}
+std::string defaultStateFolder() { return gameFolder("XDG_STATE_HOME", ".local/state"); }
 
 bool showsOnTerminal(const engine::LogRecord& record) {
     if (record.priority == engine::LogPriority::Warning ||

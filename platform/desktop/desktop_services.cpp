@@ -45,6 +45,13 @@ std::string picturesFromUserDirs(const std::string& file, const std::string& hom
 
 }  // namespace
 
+std::string gameFolder(const char* variable, const char* underHome) {
+    const std::string base = environment(variable);
+    if (!base.empty() && base.front() == '/') return base + "/belvia";
+    const std::string home = environment("HOME");
+    return home.empty() ? "" : home + "/" + underHome + "/belvia";
+}
+
 std::string picturesFolder() {
     const std::string fromEnvironment = environment("XDG_PICTURES_DIR");
     if (!fromEnvironment.empty()) return fromEnvironment;

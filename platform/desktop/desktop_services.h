@@ -7,6 +7,10 @@
 
 namespace desktop {
 
+// The game's folder of one XDG kind: $`variable`/belvia when that is an absolute path, else
+// ~/`underHome`/belvia (e.g. "XDG_STATE_HOME", ".local/state"). Empty when no home is known.
+std::string gameFolder(const char* variable, const char* underHome);
+
 // The user's pictures folder: XDG_PICTURES_DIR from the environment or from
 // $XDG_CONFIG_HOME/user-dirs.dirs (default ~/.config), else ~/Pictures. Empty when no home is
 // known.
