@@ -51,13 +51,12 @@ void makeBarPictures() {
 }
 }  // namespace
 
-DownloadWait::DownloadWait(std::string screen, std::function<void()> go)
-    : screen_(std::move(screen)), go_(std::move(go)) {}
+DownloadWait::DownloadWait(ScreenId screen, std::function<void()> go)
+    : screen_(screen), go_(std::move(go)) {}
 
-void DownloadWait::runWhenReady(const std::string& screen, engine::Node* pressed,
-                                std::function<void()> go) {
+void DownloadWait::runWhenReady(ScreenId screen, engine::Node* pressed, std::function<void()> go) {
     engine::Scene* scene = engine::director().runningScene();
-    if (engine::screenAssetsReady(screen) || !scene || scene->children().empty()) {
+    if (engine::screenAssetsReady(screenIdName(screen)) || !scene || scene->children().empty()) {
         go();
         return;
     }
@@ -81,16 +80,19 @@ void DownloadWait::runWhenReady(const std::string& screen, engine::Node* pressed
     wait->addChild(std::move(fill), 1);
     DownloadWait* raw = layer->addChild(std::move(wait), kOnTop);
     raw->check();
-    if (raw->go_) raw->schedule([raw](float) { raw->check(); }, kCheckKey);
-    engine::log("Waiting for the %s download.", screen.c_str());
+    engine::log("Waiting for the %s download.", screenIdName(screen));
 }
 
 void DownloadWait::check() {
     if (!go_) return;
-    const float progress = engine::screenAssetsProgress(screen_);
+    const float progress = engine::screenAssetsProgress(screenIdName(screen_));
     fill_->setScale(std::fmax(progress, 0.04f), 1.0f);
-    if (!engine::screenAssetsReady(screen_)) return;
-    unschedule(kCheckKey);
+    if (!engine::screenAssetsReady(screenIdName(screen_))) {
+        // Again on the next tick. A timer armed once at a time, not a repeating one: the wait is
+        // work that will end, so the stage does not count as settled while it lasts.
+        scheduleOnce([this](float) { check(); }, 0, kCheckKey);
+        return;
+    }
     std::function<void()> go = std::move(go_);
     go_ = nullptr;
     go();

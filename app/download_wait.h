@@ -4,24 +4,23 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "engine/node/node.h"
+#include "shared/screen_id.h"
 
 class DownloadWait : public engine::Node {
   public:
-    // Runs `go` at once when `screen` (a screen's class name) is ready. Otherwise puts a progress
-    // bar on `pressed` (or at the foot of the running screen when it is nullptr), checks every
+    // Runs `go` at once when `screen`'s assets are in. Otherwise puts a progress bar on
+    // `pressed` (or at the foot of the running screen when it is nullptr), checks every
     // frame and runs `go` once, as soon as the screen is ready. The wait lives in the running
     // scene: when that scene is replaced first (the back key), it is dropped with it.
-    static void runWhenReady(const std::string& screen, engine::Node* pressed,
-                             std::function<void()> go);
+    static void runWhenReady(ScreenId screen, engine::Node* pressed, std::function<void()> go);
 
   private:
-    DownloadWait(std::string screen, std::function<void()> go);
+    DownloadWait(ScreenId screen, std::function<void()> go);
     void check();
 
-    std::string screen_;
+    ScreenId screen_;
     std::function<void()> go_;
     engine::Node* fill_ = nullptr;
 };

@@ -19,14 +19,14 @@ namespace {
 using engine::Transition;
 
 constexpr SceneRoute kRoutes[] = {
-    {Exit::TitlePlay, Screen::Chooser, Transition::SlideInFromBottom},
-    {Exit::ChooserFrame1, Screen::Spa, Transition::SlideInFromBottom},
-    {Exit::ChooserFrame2, Screen::MakeUp, Transition::SlideInFromBottom},
-    {Exit::ChooserFrame3, Screen::DressUp, Transition::SlideInFromBottom},
-    {Exit::ChooserHome, Screen::Title, Transition::SlideInFromTop},
-    {Exit::ChooserBack, Screen::Title, Transition::SlideInFromTop},
-    {Exit::ActivityBack, Screen::Chooser, Transition::SlideInFromTop},
-    {Exit::PanelHome, Screen::Chooser, Transition::SlideInFromBottom},
+    {Exit::TitlePlay, ScreenId::Chooser, Transition::SlideInFromBottom},
+    {Exit::ChooserFrame1, ScreenId::Spa, Transition::SlideInFromBottom},
+    {Exit::ChooserFrame2, ScreenId::MakeUp, Transition::SlideInFromBottom},
+    {Exit::ChooserFrame3, ScreenId::DressUp, Transition::SlideInFromBottom},
+    {Exit::ChooserHome, ScreenId::Title, Transition::SlideInFromTop},
+    {Exit::ChooserBack, ScreenId::Title, Transition::SlideInFromTop},
+    {Exit::ActivityBack, ScreenId::Chooser, Transition::SlideInFromTop},
+    {Exit::PanelHome, ScreenId::Chooser, Transition::SlideInFromBottom},
 };
 constexpr bool rowsFollowTheWaysOut() {
     for (std::size_t i = 0; i < std::size(kRoutes); ++i)
@@ -35,17 +35,17 @@ constexpr bool rowsFollowTheWaysOut() {
 }
 static_assert(rowsFollowTheWaysOut(), "one row for every way out, in their order");
 
-std::unique_ptr<engine::Scene> newScene(Screen screen) {
+std::unique_ptr<engine::Scene> newScene(ScreenId screen) {
     switch (screen) {
-        case Screen::Title:
+        case ScreenId::Title:
             return MainScreen::createScene();
-        case Screen::Chooser:
+        case ScreenId::Chooser:
             return LevelScreen::createScene();
-        case Screen::Spa:
+        case ScreenId::Spa:
             return Spa::createScene();
-        case Screen::MakeUp:
+        case ScreenId::MakeUp:
             return MakeUp::createScene();
-        case Screen::DressUp:
+        case ScreenId::DressUp:
             return DressUp::createScene();
     }
     return nullptr;
@@ -73,49 +73,33 @@ engine::Node* pressedNode(Exit exit) {
 
 const SceneRoute& sceneRoute(Exit exit) { return kRoutes[static_cast<int>(exit)]; }
 
-const char* screenName(Screen screen) {
-    switch (screen) {
-        case Screen::Title:
-            return "MainScreen";
-        case Screen::Chooser:
-            return "LevelScreen";
-        case Screen::Spa:
-            return "Spa";
-        case Screen::MakeUp:
-            return "MakeUp";
-        case Screen::DressUp:
-            return "DressUp";
-    }
-    return "";
-}
-
 void followSceneTable(Exit exit) {
     const SceneRoute route = sceneRoute(exit);
-    DownloadWait::runWhenReady(screenName(route.to), pressedNode(exit),
+    DownloadWait::runWhenReady(route.to, pressedNode(exit),
                                [route] { changeScene(newScene(route.to), route.transition); });
 }
 
-const std::vector<std::string>& pictureGroups(Screen screen) {
+const std::vector<std::string>& pictureGroups(ScreenId screen) {
     static const std::vector<std::string> menus{"menus"}, spa{"menus", "girl", "spa"},
         makeUp{"menus", "girl", "makeup"}, dressUp{"menus", "dressup"};
     switch (screen) {
-        case Screen::Title:
-        case Screen::Chooser:
+        case ScreenId::Title:
+        case ScreenId::Chooser:
             return menus;
-        case Screen::Spa:
+        case ScreenId::Spa:
             return spa;
-        case Screen::MakeUp:
+        case ScreenId::MakeUp:
             return makeUp;
-        case Screen::DressUp:
+        case ScreenId::DressUp:
             return dressUp;
     }
     return menus;
 }
 
 void getReadyForSceneTable(Exit exit) {
-    const Screen to = sceneRoute(exit).to;
+    const ScreenId to = sceneRoute(exit).to;
     // A screen still downloading has nothing to get ready yet; asking moves its download first.
-    if (!engine::screenAssetsReady(screenName(to))) return;
+    if (!engine::screenAssetsReady(screenIdName(to))) return;
     if (engine::Director* director = engine::Director::current())
         director->prepareAhead(pictureGroups(to));
 }
@@ -123,7 +107,7 @@ void getReadyForSceneTable(Exit exit) {
 void startOverAtTitle() {
     // A new game starts as a new launch does: nothing chosen is kept.
     resetChosenItems();
-    changeScene(newScene(Screen::Title), engine::Transition::None);
+    changeScene(newScene(ScreenId::Title), engine::Transition::None);
 }
 
 void installGameSceneTable() { installSceneTable({followSceneTable, getReadyForSceneTable}); }

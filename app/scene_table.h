@@ -6,12 +6,11 @@
 
 #include "engine/stage/director.h"
 #include "shared/navigation.h"
-
-enum class Screen { Title, Chooser, Spa, MakeUp, DressUp };
+#include "shared/screen_id.h"
 
 struct SceneRoute {
     Exit exit;
-    Screen to;
+    ScreenId to;
     engine::Transition transition;
 };
 
@@ -25,9 +24,7 @@ void followSceneTable(Exit exit);
 // pages are decoded and uploaded ahead of the slide (where the host decodes ahead and has them).
 void getReadyForSceneTable(Exit exit);
 // The picture groups a screen shows: the atlas groups of tools/assets/asset_names.txt.
-const std::vector<std::string>& pictureGroups(Screen screen);
-// The class name a screen's assets are delivered under ("MainScreen", "Spa", ...).
-const char* screenName(Screen screen);
+const std::vector<std::string>& pictureGroups(ScreenId screen);
 // A new title screen at once, without a slide, every chosen item back to none: the game starting
 // over after it ended (the web page's "play again"), as a new launch would.
 void startOverAtTitle();

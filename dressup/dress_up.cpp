@@ -21,7 +21,9 @@ const char* const kPrefixes[] = {
 
 std::unique_ptr<DressUp> DressUp::create() { return engine::createInitialized<DressUp>(); }
 
-std::unique_ptr<engine::Scene> DressUp::createScene() { return sceneWith(create()); }
+std::unique_ptr<engine::Scene> DressUp::createScene() {
+    return sceneWith(create(), ScreenId::DressUp);
+}
 
 bool DressUp::init() {
     if (!initScreen(false, "dressup_ipadbg.png")) return false;

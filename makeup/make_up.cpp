@@ -25,7 +25,9 @@ const char* const kPrefixes[] = {
 
 std::unique_ptr<MakeUp> MakeUp::create() { return engine::createInitialized<MakeUp>(); }
 
-std::unique_ptr<engine::Scene> MakeUp::createScene() { return sceneWith(create()); }
+std::unique_ptr<engine::Scene> MakeUp::createScene() {
+    return sceneWith(create(), ScreenId::MakeUp);
+}
 
 bool MakeUp::init() {
     if (!initScreen(true, "MakeUp_BG_I-Pad-Size.png")) return false;

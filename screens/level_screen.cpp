@@ -24,20 +24,24 @@ constexpr int kHomeMenuZ = 50;
 // Where each frame settles; index 0 is not used.
 const engine::Vec2 kFramePlaces[kFrameCount + 1] = {
     {}, {294.147186f, 700.690125f}, {512.788025f, 480.05246f}, {280.170135f, 265.405029f}};
-// The way out a recorded target leaves by: 1 the title, 2 to 4 the three frames' activities.
-std::optional<Exit> exitTo(int nextScreen) {
-    switch (nextScreen) {
-        case 1:
-            return Exit::ChooserHome;
-        case 2:
-            return Exit::ChooserFrame1;
-        case 3:
-            return Exit::ChooserFrame2;
-        case 4:
-            return Exit::ChooserFrame3;
-        default:
+// What choosing each frame records; index 0 is not used.
+constexpr ChooserChoice kFrameChoices[kFrameCount + 1] = {
+    ChooserChoice::None, ChooserChoice::Spa, ChooserChoice::MakeUp, ChooserChoice::DressUp};
+// The way out a recorded choice leaves by.
+std::optional<Exit> exitTo(ChooserChoice choice) {
+    switch (choice) {
+        case ChooserChoice::None:
             return std::nullopt;
+        case ChooserChoice::Title:
+            return Exit::ChooserHome;
+        case ChooserChoice::Spa:
+            return Exit::ChooserFrame1;
+        case ChooserChoice::MakeUp:
+            return Exit::ChooserFrame2;
+        case ChooserChoice::DressUp:
+            return Exit::ChooserFrame3;
     }
+    return std::nullopt;
 }
 }  // namespace
 
@@ -45,7 +49,9 @@ std::unique_ptr<LevelScreen> LevelScreen::create() {
     return engine::createInitialized<LevelScreen>();
 }
 
-std::unique_ptr<engine::Scene> LevelScreen::createScene() { return sceneWith(create()); }
+std::unique_ptr<engine::Scene> LevelScreen::createScene() {
+    return sceneWith(create(), ScreenId::Chooser);
+}
 
 bool LevelScreen::init() {
     if (!Layer::init()) return false;
@@ -94,7 +100,7 @@ void LevelScreen::onTouchesBegan(const engine::Touches& touches) {
         setTouchEnabled(false);
         playEffect(kClickSound);
         homeButton->setEnabled(false);
-        nextScreen = i + 1;
+        nextScreen = kFrameChoices[i];
         getReadyToLeaveBy(*exitTo(nextScreen));
         scheduleOnce([this](float elapsed) { changeToNextScreen(elapsed); }, 0.4f, kSceneChangeKey);
         return;
@@ -107,7 +113,7 @@ void LevelScreen::onHomePressed(engine::ImageButton* /*sender*/) {
     setTouchEnabled(false);
     playEffect(kClickSound);
     homeButton->setEnabled(false);
-    nextScreen = 1;
+    nextScreen = ChooserChoice::Title;
     getReadyToLeaveBy(Exit::ChooserHome);
     runLeavePulse(homeButton, ScaleFactors::current().sx);
     scheduleOnce([this](float elapsed) { changeToNextScreen(elapsed); }, 0.4f, kSceneChangeKey);
@@ -122,6 +128,6 @@ void LevelScreen::onKeyReleased(int keyCode) {
     homeButton->setEnabled(false);
     // The back key wins over a choice still waiting on its 0.4 s delay: one scene change only.
     unschedule(kSceneChangeKey);
-    nextScreen = 0;
+    nextScreen = ChooserChoice::None;
     leaveBy(Exit::ChooserBack);
 }

@@ -10,6 +10,10 @@
 #include "engine/ui/image_button.h"
 #include "engine/ui/menu.h"
 
+// Where the chooser's pending scene change leads: the target recorded when a frame or the home
+// button is chosen (a frame's number plus one, the home button 1, nothing chosen 0).
+enum class ChooserChoice : std::int32_t { None = 0, Title = 1, Spa = 2, MakeUp = 3, DressUp = 4 };
+
 class LevelScreen : public engine::Layer {
   public:
     // A new chooser (it asks the host for an interstitial), or nothing when initialisation fails.
@@ -25,8 +29,7 @@ class LevelScreen : public engine::Layer {
     engine::ImageButton* homeButton = nullptr;
     engine::Menu* homeMenu = nullptr;
     engine::Sprite* selectionFrame[4] = {};
-    // 0 none, 1 title, 2 Spa, 3 MakeUp, 4 DressUp.
-    std::int32_t nextScreen = 0;
+    ChooserChoice nextScreen = ChooserChoice::None;
 
   private:
     void onHomePressed(engine::ImageButton* sender);

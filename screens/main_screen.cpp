@@ -22,7 +22,9 @@ constexpr const char* kSceneChangeKey = "sceneChange";
 
 std::unique_ptr<MainScreen> MainScreen::create() { return engine::createInitialized<MainScreen>(); }
 
-std::unique_ptr<engine::Scene> MainScreen::createScene() { return sceneWith(create()); }
+std::unique_ptr<engine::Scene> MainScreen::createScene() {
+    return sceneWith(create(), ScreenId::Title);
+}
 
 bool MainScreen::init() {
     if (!Layer::init()) return false;

@@ -14,9 +14,14 @@ ScreenScene* ScreenScene::running() {
     return d ? dynamic_cast<ScreenScene*>(d->runningScene()) : nullptr;
 }
 
-std::unique_ptr<engine::Scene> sceneWith(std::unique_ptr<engine::Node> screen) {
+std::optional<ScreenId> runningScreen() {
+    if (const ScreenScene* scene = ScreenScene::running()) return scene->id;
+    return std::nullopt;
+}
+
+std::unique_ptr<engine::Scene> sceneWith(std::unique_ptr<engine::Node> screen, ScreenId id) {
     if (!screen) return nullptr;
-    auto scene = std::make_unique<ScreenScene>();
+    auto scene = std::make_unique<ScreenScene>(id);
     scene->addChild(std::move(screen));
     return scene;
 }

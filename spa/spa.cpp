@@ -76,7 +76,7 @@ engine::ParticleSystem* addStoppedEmitter(Spa* screen, const char* file, float s
 
 std::unique_ptr<Spa> Spa::create() { return engine::createInitialized<Spa>(); }
 
-std::unique_ptr<engine::Scene> Spa::createScene() { return sceneWith(create()); }
+std::unique_ptr<engine::Scene> Spa::createScene() { return sceneWith(create(), ScreenId::Spa); }
 
 bool Spa::init() {
     if (!engine::Layer::init()) return false;

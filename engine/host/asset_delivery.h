@@ -10,8 +10,9 @@ namespace engine {
 class AssetDelivery {
   public:
     virtual ~AssetDelivery() = default;
-    // Whether every asset the screen (by its class name) loads has arrived. Asking for a screen
-    // that is not ready also tells the host it is wanted now (its download goes first).
+    // Whether every asset the screen (by its screen id, such as "spa") loads has arrived. Asking
+    // for a screen that is not ready also tells the host it is wanted now (its download goes
+    // first).
     virtual bool screenReady(const std::string& screen) = 0;
     // How much of the screen's assets has arrived, from 0 to 1.
     virtual float screenProgress(const std::string& screen) = 0;

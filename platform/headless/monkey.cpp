@@ -15,6 +15,7 @@
 #include "platform/headless/script.h"
 #include "platform/headless/script_player.h"
 #include "shared/layout.h"
+#include "shared/screen_scene.h"
 
 namespace headless {
 namespace {
@@ -95,10 +96,7 @@ class Player {
 
     bool chance(int percent) { return random_.nextInt(0, 99) < percent; }
 
-    bool onTitle() const {
-        const engine::Node* screen = host_.screen();
-        return screen && screen->typeName() == "MainScreen";
-    }
+    bool onTitle() const { return runningScreen() == ScreenId::Title; }
 
     engine::Vec2 anyPoint() {
         return {random_.nextReal(0, kDesignSize.width), random_.nextReal(0, kDesignSize.height)};

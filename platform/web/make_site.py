@@ -49,7 +49,7 @@ def read_rules(path):
             elif word == "screen":
                 parts = rest.split()
                 if len(parts) < 2:
-                    raise BuildError("%s: 'screen' needs a name and at least one pack" % where)
+                    raise BuildError("%s: 'screen' needs a screen id and at least one pack" % where)
                 screens[parts[0]] = parts[1:]
             elif packs:
                 packs[-1][1].append(line)

@@ -243,6 +243,17 @@ mergeInto(LibraryManager.library, {
         BelviaAudio.wake();
     },
 
+    // The screen now running, by its id, for the page's tests.
+    belvia_page_screen: function(id) {
+        Module.belviaScreen = UTF8ToString(id);
+    },
+
+    // Whether the site's pack table names the screen (by its id).
+    belvia_screen_known: function(screen) {
+        var table = window.BELVIA_PACKS;
+        return !table || (table.screens && UTF8ToString(screen) in table.screens) ? 1 : 0;
+    },
+
     // Asset packs (the page's loader): whether a screen's files are all here, how far its
     // download has come, and whether a file not here yet is on its way.
     belvia_screen_ready: function(screen) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "app/entry_hook.h"
 #include "app/presentation.h"
@@ -28,11 +29,15 @@
 #include "platform/web/web_audio_player.h"
 #include "platform/web/web_host_services.h"
 #include "shared/layout.h"
+#include "shared/screen_id.h"
+#include "shared/screen_scene.h"
 
 extern "C" {
 void belvia_page_ended();
 void belvia_page_again();
 void belvia_canvas_place(float left, float top, float width, float height);
+void belvia_page_screen(const char* id);
+int belvia_screen_known(const char* id);
 }
 
 namespace {
@@ -262,9 +267,23 @@ engine::Renderer* makeRenderer() {
     return host->renderer.get();
 }
 
-// Scene changes on the page's console, with the page's clock (the browser test times them).
-void logSceneChange(const engine::SceneChange& change) {
-    engine::log("belvia: scene %s at %.0f ms", change.screen.c_str(), emscripten_get_now());
+// Scene changes on the page's console by screen id, with the page's clock (the browser test times
+// them); the page keeps the id of the screen now running (Module.belviaScreen) for its tests.
+void logSceneChange(const engine::SceneChange&) {
+    const std::optional<ScreenId> screen = runningScreen();
+    const char* id = screen ? screenIdName(*screen) : "";
+    belvia_page_screen(id);
+    engine::log("belvia: scene %s at %.0f ms", id, emscripten_get_now());
+}
+
+// Every screen must be named in the download packs' table, or it would be entered before its
+// pictures are in.
+void checkPackTable() {
+    for (ScreenId screen : kScreenIds) {
+        if (!belvia_screen_known(screenIdName(screen)))
+            engine::logEngineWarning("web host: the download packs name no screen '%s'",
+                                     screenIdName(screen));
+    }
 }
 
 }  // namespace
@@ -290,6 +309,7 @@ int main() {
     host = new WebHost();  // lives as long as the page
     mkdir("/writable", 0755);
     engine::setAssetDelivery(&host->delivery);
+    checkPackTable();
     host->director.setSceneObserver(logSceneChange);
 
     engine::HostSetup setup;

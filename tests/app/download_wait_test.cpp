@@ -33,7 +33,7 @@ class FakeDelivery : public engine::AssetDelivery {
 class DownloadWaitTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        delivery_.ready = {{"MainScreen", true}, {"LevelScreen", true}};
+        delivery_.ready = {{"title", true}, {"chooser", true}};
         engine::setAssetDelivery(&delivery_);
         ASSERT_TRUE(host_.bootGame());
         host_.advance(1.0);
@@ -60,15 +60,15 @@ TEST_F(DownloadWaitTest, TheChooserWaitsOnItsFrameAndGoesOnOnceTheSpaIsIn) {
     host_.advance(1.5);
     EXPECT_EQ(host_.screenAs<LevelScreen>(), chooser) << "no spa without its pictures";
     ASSERT_NE(wait(), nullptr);
-    EXPECT_GT(delivery_.asked["Spa"], 1) << "asked every frame, so the host hurries it";
+    EXPECT_GT(delivery_.asked["spa"], 1) << "asked every frame, so the host hurries it";
     // The bar sits on the pressed frame.
     EXPECT_TRUE(chooser->selectionFrame[1]->boundingBox().containsPoint(wait()->position()));
-    EXPECT_TRUE(host_.hasLog("Waiting for the Spa download."));
+    EXPECT_TRUE(host_.hasLog("Waiting for the spa download."));
 
-    delivery_.progress["Spa"] = 0.5f;
+    delivery_.progress["spa"] = 0.5f;
     host_.advance(0.2);
     EXPECT_EQ(host_.screenAs<LevelScreen>(), chooser);
-    delivery_.ready["Spa"] = true;
+    delivery_.ready["spa"] = true;
     host_.advance(1.0);
     ASSERT_NE(host_.screenAs<Spa>(), nullptr);
     EXPECT_EQ(host_.sceneChanges().back().transition, engine::Transition::SlideInFromBottom);
@@ -83,14 +83,14 @@ TEST_F(DownloadWaitTest, TheBackKeyLeavesAWaitingChooserAndTheWaitNeverFires) {
     host_.advance(1.0);
     ASSERT_NE(host_.screenAs<MainScreen>(), nullptr);
     const std::size_t changes = host_.sceneChanges().size();
-    delivery_.ready["MakeUp"] = true;
+    delivery_.ready["makeup"] = true;
     host_.advance(1.0);
     EXPECT_EQ(host_.sceneChanges().size(), changes);
     EXPECT_NE(host_.screenAs<MainScreen>(), nullptr);
 }
 
 TEST_F(DownloadWaitTest, AScreenAlreadyInIsEnteredWithoutAWait) {
-    delivery_.ready["DressUp"] = true;
+    delivery_.ready["dressup"] = true;
     host_.tap(280, 265);  // frame 3
     host_.advance(1.0);
     EXPECT_FALSE(host_.hasLog("Waiting for"));

@@ -25,20 +25,20 @@
 namespace {
 
 struct ScreenCase {
-    Screen screen;
+    ScreenId screen;
     std::function<std::unique_ptr<engine::Scene>()> make;
 };
 
 TEST(SceneTable, EachScreensPicturesLieInTheGroupsItIsGotReadyFor) {
     const ScreenCase cases[] = {
-        {Screen::Title, [] { return MainScreen::createScene(); }},
-        {Screen::Chooser, [] { return LevelScreen::createScene(); }},
-        {Screen::Spa, [] { return Spa::createScene(); }},
-        {Screen::MakeUp, [] { return MakeUp::createScene(); }},
-        {Screen::DressUp, [] { return DressUp::createScene(); }},
+        {ScreenId::Title, [] { return MainScreen::createScene(); }},
+        {ScreenId::Chooser, [] { return LevelScreen::createScene(); }},
+        {ScreenId::Spa, [] { return Spa::createScene(); }},
+        {ScreenId::MakeUp, [] { return MakeUp::createScene(); }},
+        {ScreenId::DressUp, [] { return DressUp::createScene(); }},
     };
     for (const ScreenCase& c : cases) {
-        SCOPED_TRACE(screenName(c.screen));
+        SCOPED_TRACE(screenIdName(c.screen));
         resetSharedState();
         headless::HeadlessHost host;
         host.runScene(c.make());

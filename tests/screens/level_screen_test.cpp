@@ -31,7 +31,7 @@ class FramePickTest : public LevelScreenTest, public ::testing::WithParamInterfa
 TEST_P(FramePickTest, ChoosesTheTopmostFrameUnderTheTouch) {
     const PickCase c = GetParam();
     host().touchDown(c.x, c.y);
-    EXPECT_EQ(screen_->nextScreen, c.frame + 1);
+    EXPECT_EQ(static_cast<int>(screen_->nextScreen), c.frame + 1);  // the frame's number plus one
     EXPECT_FALSE(screen_->homeButton->isEnabled());
     EXPECT_FALSE(screen_->isTouchEnabled());
     EXPECT_EQ(host().countEffect("Button_Click.mp3"), 1);
@@ -73,7 +73,7 @@ TEST_F(LevelScreenTest, TouchOutsideEveryFrameDoesNothing) {
     host().advance(1.0);
     EXPECT_TRUE(host().effectsPlayed().empty());
     EXPECT_TRUE(scenes().empty());
-    EXPECT_EQ(screen_->nextScreen, 0);
+    EXPECT_EQ(screen_->nextScreen, ChooserChoice::None);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(screen_->selectionFrame[i]->numberOfRunningActions(), 0);
     EXPECT_TRUE(host().hasLog("700.000000*POSX 900.000000*POSY"));
 }
@@ -90,7 +90,7 @@ TEST_F(LevelScreenTest, AfterAChoiceFurtherTapsDoNothing) {
 
 TEST_F(LevelScreenTest, HomeButtonCommitsWithClickAndLeavePulse) {
     host().tap(60, 60);
-    EXPECT_EQ(screen_->nextScreen, 1);
+    EXPECT_EQ(screen_->nextScreen, ChooserChoice::Title);
     EXPECT_FALSE(screen_->homeButton->isEnabled());
     EXPECT_FALSE(screen_->isTouchEnabled());
     EXPECT_EQ(host().countEffect("Button_Click.mp3"), 1);
@@ -150,7 +150,7 @@ TEST_F(LevelScreenTest, EveryNewChooserAsksForOneInterstitial) {
     // A fresh chooser: frames at full scale, home enabled, nothing chosen.
     auto* fresh = host().screenAs<LevelScreen>();
     EXPECT_TRUE(fresh->homeButton->isEnabled());
-    EXPECT_EQ(fresh->nextScreen, 0);
+    EXPECT_EQ(fresh->nextScreen, ChooserChoice::None);
     EXPECT_EQ(fresh->selectionFrame[1]->scale(), 1.0f);
 }
 

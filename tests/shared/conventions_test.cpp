@@ -85,7 +85,7 @@ TEST_F(ConventionsTest, EveryKeyReleaseIsLoggedThenHandled) {
 // Whatever a screen still plays when it is left stops then; the next screen's sounds are its own.
 TEST_F(ConventionsTest, LeavingAScreenStopsTheEffectsItStartedAndOnlyThose) {
     installSceneTable({.leave = [](Exit) {
-        changeScene(sceneWith(engine::Layer::create()), engine::Transition::None);
+        changeScene(sceneWith(engine::Layer::create(), ScreenId::Spa), engine::Transition::None);
     }});
     auto stops = [this] {
         std::vector<unsigned> ids;
@@ -110,7 +110,8 @@ TEST_F(ConventionsTest, LeavingAScreenStopsTheEffectsItStartedAndOnlyThose) {
 TEST_F(ConventionsTest, KeyReleasesDuringASlideAreLoggedButReachNoScreen) {
     std::vector<int> handled;
     registerKeyListener(screen_, [&](int code) { handled.push_back(code); });
-    changeScene(sceneWith(engine::Layer::create()), engine::Transition::SlideInFromTop);
+    changeScene(sceneWith(engine::Layer::create(), ScreenId::Chooser),
+                engine::Transition::SlideInFromTop);
     host_.frames(1);
     ASSERT_TRUE(host_.director().isInTransition());
     host_.keyRelease(6);
@@ -174,7 +175,7 @@ class FailingScreen : public engine::Layer {
 };
 
 TEST_F(ConventionsTest, AScreenThatFailsToInitialiseChangesNothing) {
-    auto scene = sceneWith(engine::createInitialized<FailingScreen>());
+    auto scene = sceneWith(engine::createInitialized<FailingScreen>(), ScreenId::Spa);
     EXPECT_EQ(scene, nullptr);
     const auto before = host_.sceneChanges().size();
     changeScene(std::move(scene), engine::Transition::SlideInFromBottom);
@@ -184,11 +185,14 @@ TEST_F(ConventionsTest, AScreenThatFailsToInitialiseChangesNothing) {
     EXPECT_TRUE(host_.hasLog("Scene change skipped: the new screen could not be created."));
 }
 
-TEST_F(ConventionsTest, SceneFactoryMakesTheScreenTheOnlyChild) {
-    auto scene = sceneWith(engine::Layer::create());
+TEST_F(ConventionsTest, SceneFactoryMakesTheScreenTheOnlyChildOfASceneThatKnowsIt) {
+    auto scene = sceneWith(engine::Layer::create(), ScreenId::MakeUp);
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->children().size(), 1u);
     EXPECT_EQ(scene->children()[0]->typeName(), "Layer");
+    EXPECT_EQ(runningScreen(), std::nullopt) << "the fixture's own scene is no screen's";
+    changeScene(std::move(scene), engine::Transition::None);
+    EXPECT_EQ(runningScreen(), ScreenId::MakeUp);
 }
 
 struct HostCallCase {

@@ -50,10 +50,10 @@ export async function gateHolds(t, browser, url, screen, shots) {
     await game.waitFor('belvia: first frame', 30000);
     await page.waitForTimeout(800);
     await game.tap(180, 250);
-    await game.waitFor('belvia: scene LevelScreen', 5000);
+    await game.waitFor('belvia: scene chooser', 5000);
     await page.waitForTimeout(1200);
     await game.tap(280, 265);  // frame 3: the dress-up room (its panel docks at the right)
-    await game.waitFor('belvia: scene DressUp', 8000);
+    await game.waitFor('belvia: scene dressup', 8000);
     await page.waitForTimeout(1200);
     await game.tap(...TOGGLE);
     await page.waitForTimeout(900);

@@ -71,7 +71,7 @@ export async function tourMemory(t, browser, url, screen) {
             textures: window.belviaTextureCount(),
         }));
     t.check(
-        game.seen('belvia: scene DressUp') && game.count('belvia: scene MainScreen') >= 2,
+        game.seen('belvia: scene dressup') && game.count('belvia: scene title') >= 2,
         'the tour went through every screen and back to the title');
     t.check(game.errors.length === 0, `no page errors ${game.errors.join(' | ')}`);
     await game.context.close();

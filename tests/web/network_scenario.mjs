@@ -49,17 +49,17 @@ export async function slowLinkAndOffline(t, browser, url, screen, server, shots)
     await page.waitForTimeout(300);
     await game.tap(180, 250);
     t.check(
-        await game.waitFor('belvia: scene LevelScreen', 30000),
+        await game.waitFor('belvia: scene chooser', 30000),
         'on the slow link play leads to the chooser');
-    figures.chooser = reportedAt(game, 'belvia: scene LevelScreen');
+    figures.chooser = reportedAt(game, 'belvia: scene chooser');
     await page.waitForTimeout(1000);
-    figures.spa = await enter(t, game, [294, 700], 'Spa', shots && join(shots, 'web-waiting.png'));
+    figures.spa = await enter(t, game, [294, 700], 'spa', shots && join(shots, 'web-waiting.png'));
     await page.keyboard.press('Escape');
     await page.waitForTimeout(1200);
-    figures.makeup = await enter(t, game, [512, 480], 'MakeUp');
+    figures.makeup = await enter(t, game, [512, 480], 'makeup');
     await page.keyboard.press('Escape');
     await page.waitForTimeout(1200);
-    figures.dressup = await enter(t, game, [280, 265], 'DressUp');
+    figures.dressup = await enter(t, game, [280, 265], 'dressup');
     figures.packs = Object.fromEntries(game.lines.filter((l) => /pack \S+ ready at/.test(l))
                                            .map((l) => /pack (\S+) ready at (\d+)/.exec(l).slice(1))
                                            .map(([name, ms]) => [name, Number(ms)]));
@@ -93,10 +93,10 @@ export async function slowLinkAndOffline(t, browser, url, screen, server, shots)
             'with no network a reload shows the title');
         await page.waitForTimeout(800);
         await game.tap(180, 250);
-        await game.waitFor('belvia: scene LevelScreen', 5000, before);
+        await game.waitFor('belvia: scene chooser', 5000, before);
         await page.waitForTimeout(1200);
         await game.tap(294, 700);
-        t.check(await game.waitFor('belvia: scene Spa', 8000, before), 'offline, the spa opens');
+        t.check(await game.waitFor('belvia: scene spa', 8000, before), 'offline, the spa opens');
     } finally {
         server.offline = false;
     }

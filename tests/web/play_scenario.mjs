@@ -42,11 +42,11 @@ export async function playOn(t, browser, url, screen, shots) {
     const title = await roundPlayButton(t, game);
     await game.tap(180, 250);
     t.check(
-        await game.waitFor('belvia: scene LevelScreen', 5000),
+        await game.waitFor('belvia: scene chooser', 5000),
         `${screen.name}: play leads to the chooser`);
     await game.page.waitForTimeout(1200);
     await game.tap(294, 700);
-    t.check(await game.waitFor('belvia: scene Spa', 8000), `${screen.name}: frame 1 opens the spa`);
+    t.check(await game.waitFor('belvia: scene spa', 8000), `${screen.name}: frame 1 opens the spa`);
     await game.page.waitForTimeout(1200);
     if (shots) {
         writeFileSync(join(shots, `web-${screen.name.replace(/ /g, '-')}-title.png`), title);
@@ -65,10 +65,10 @@ export async function fullRound(t, browser, url, screen, shots) {
     t.check(await game.waitFor('belvia: first frame', 30000), 'the title draws its first frame');
     await page.waitForTimeout(1000);
     await game.tap(180, 250);
-    await game.waitFor('belvia: scene LevelScreen', 5000);
+    await game.waitFor('belvia: scene chooser', 5000);
     await page.waitForTimeout(1200);
     await game.tap(294, 700);
-    t.check(await game.waitFor('belvia: scene Spa', 8000), 'frame 1 opens the spa');
+    t.check(await game.waitFor('belvia: scene spa', 8000), 'frame 1 opens the spa');
     await page.waitForTimeout(1200);
 
     const [tx, ty] = SETTINGS_TOGGLE;
@@ -115,7 +115,7 @@ export async function fullRound(t, browser, url, screen, shots) {
     const before = game.lines.length;
     await game.tap(180, 250);
     t.check(
-        await game.waitFor('belvia: scene LevelScreen', 5000, before),
+        await game.waitFor('belvia: scene chooser', 5000, before),
         '"again" plays on: the title leads to the chooser');
     t.check(
         game.warnings.length === 0,

@@ -21,10 +21,10 @@ export async function spaSpeed(t, browser, url, screen, {settings = null, label 
     await page.waitForTimeout(2500);
     const title = await framesPerSecond(page, 2000);
     await game.tap(180, 250);
-    await game.waitFor('belvia: scene LevelScreen', 5000);
+    await game.waitFor('belvia: scene chooser', 5000);
     await page.waitForTimeout(1200);
     await game.tap(294, 700);
-    await game.waitFor('belvia: scene Spa', 8000);
+    await game.waitFor('belvia: scene spa', 8000);
     await page.waitForTimeout(1500);
     const buffer = await page.evaluate(() => {
         const c = document.getElementById('canvas');
