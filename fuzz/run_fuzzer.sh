@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes one target for a while:  fuzz/run_fuzzer.sh picture|particle|script [MINUTES] [JOBS]
+# Fuzzes one target for a while:  fuzz/run_fuzzer.sh picture|particle|script|atlas [MINUTES] [JOBS]
 #
 # Builds the fuzz preset (clang, libFuzzer, ASan + UBSan) and runs the target for MINUTES (default
 # 5) on JOBS processes (default 1). It starts from its corpus in fuzz/corpus/TARGET, the
@@ -16,8 +16,9 @@ case "$target" in
   picture) seeds=(tests/reproducers/pictures build/release/game-assets) ;;
   particle) seeds=(tests/reproducers/particles build/release/game-assets) ;;
   script) seeds=(tests/reproducers/scripts tools/scripts tests/platform/headless/scripts) ;;
+  atlas) seeds=(tests/reproducers/atlas) ;;
   *)
-    echo "usage: fuzz/run_fuzzer.sh picture|particle|script [MINUTES] [JOBS]" >&2
+    echo "usage: fuzz/run_fuzzer.sh picture|particle|script|atlas [MINUTES] [JOBS]" >&2
     exit 2
     ;;
 esac

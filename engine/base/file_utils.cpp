@@ -1,6 +1,7 @@
 // Asset reading (a folder, or a reader the host installs) and the writable folder.
 #include "engine/base/file_utils.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -56,6 +57,19 @@ void FileUtils::setWritablePath(std::string folder) {
     if (folder.empty()) folder = "./";
     if (folder.back() != '/') folder.push_back('/');
     writablePath_ = std::move(folder);
+}
+
+bool isAssetName(const std::string& name) {
+    if (name.empty() || name.front() == '/') return false;
+    for (const char c : name)
+        if (c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 FileUtils& fileUtils() {

@@ -39,6 +39,11 @@ class FileUtils {
     std::uint64_t generation_ = 0;
 };
 
+// True for a plain name below the asset folder: not empty, not absolute, no part that climbs out
+// with "..", no backslash or control character. Names read from asset files (a particle
+// description's picture, an atlas page) must be such names before they are read.
+bool isAssetName(const std::string& name);
+
 // The process-wide instance.
 FileUtils& fileUtils();
 

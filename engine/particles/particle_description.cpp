@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/base/file_utils.h"
 #include "engine/particles/plist_reader.h"
 
 namespace engine {
@@ -106,19 +107,6 @@ std::string formatNumber(double value) {
 void note(std::string& clamped, const std::string& key, double was, const std::string& now) {
     if (!clamped.empty()) clamped += "; ";
     clamped += key + " " + formatNumber(was) + " " + now;
-}
-
-// A picture named by a description must be one of the game's assets: a plain name below the
-// asset folder, never a path of its own (an absolute one, or one climbing out with "..").
-bool isAssetName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        if (name.compare(start, end - start, "..") == 0) return false;
-        start = end + 1;
-    }
-    return true;
 }
 
 std::string where(const PlistEntry& entry) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,11 +21,16 @@ struct AtlasEntry {
 
 struct AtlasManifest {
     std::unordered_map<std::string, AtlasEntry> pictures;  // by picture name
-    std::vector<std::string> problems;  // "line N: what is wrong", one per line skipped
+    // "line N: what is wrong; what becomes of it", one per line skipped
+    std::vector<std::string> problems;
 };
 
-// Reads a manifest. Lines that do not parse, or that place a picture outside its page, are
-// skipped and named in `problems`; the rest still count.
-AtlasManifest parseAtlasManifest(const std::string& text);
+// Reads a manifest. Every number is a whole number within the picture limits (kMaxPictureSide a
+// side); every kept part lies inside its page and inside its picture's full size; a page file is
+// a plain asset name and is declared once; a picture is placed once. A line that breaks a rule is
+// skipped and named in `problems` (a refused page takes the pictures under it along; a picture
+// placed twice keeps neither place), and the pictures it would have served are not in `pictures`:
+// they load from their own files. The rest still count.
+AtlasManifest parseAtlasManifest(std::string_view text);
 
 }  // namespace engine

@@ -19,7 +19,7 @@ const AtlasManifest& AtlasPages::manifest() {
     if (!bytes) return manifest_;  // a build without atlases: every picture is its own
     manifest_ = parseAtlasManifest(std::string(bytes->begin(), bytes->end()));
     for (const std::string& problem : manifest_.problems)
-        logEngineWarning("%s %s; that line is skipped", kManifest, problem.c_str());
+        logEngineWarning("%s %s", kManifest, problem.c_str());
     return manifest_;
 }
 

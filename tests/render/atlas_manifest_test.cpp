@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,25 +47,87 @@ TEST(AtlasManifest, PicturesTakeTheirGroupAndPageAndNamesKeepTheirSpaces) {
     EXPECT_TRUE(m.pictures.at("bg.png").opaque);
 }
 
-TEST(AtlasManifest, BadLinesAreNamedAndSkippedTheRestCounts) {
+std::string reproducer(const std::string& name) {
+    std::ifstream in(std::string(BELVIA_REPRODUCER_DIR) + "/atlas/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Each broken manifest of a packager's or a modder's: its bad lines are named with what becomes of
+// them, the pictures they would have placed are left out (they load from their own files), and
+// the good page after them still counts.
+TEST(AtlasManifest, BadLinesAreNamedAndLeaveTheirPicturesToTheirOwnFiles) {
     struct Case {
-        const char* text;
-        const char* says;
+        const char* file;
+        std::vector<std::string> problems;
+        std::vector<std::string> kept;  // besides good.png
     };
     const Case cases[] = {
-        {"pic 0 0 4 4 0 0 4 4 0 early.png", "before any page"},
-        {"page 64 x atlas.png", "a page needs"},
-        {"page 64 64 a.png\npic 60 0 8 8 0 0 8 8 0 spills.png", "does not fit"},  // past the page
-        {"page 64 64 a.png\npic 0 0 8 8 4 0 8 8 0 outside.png", "does not fit"},  // past itself
-        {"page 64 64 a.png\npic 0 0 8 8 0 0 8 8 0", "needs X Y W H"},             // no name
-        {"frame 1 2 3", "unknown line kind"},
+        {"x_at_int_max.txt",
+         {"line 3: picture \"Play_button.png\": X '2147483647' is not a whole number from 0 to "
+          "4095; it loads from its own file"}},
+        {"offset_past_int_max.txt",
+         {"line 3: picture \"Play_button.png\": OX '2147483647' is not a whole number from 0 "
+          "to 4095; it loads from its own file"}},
+        {"full_size_two_billion.txt",
+         {"line 3: picture \"Title.png\": FW '2000000000' is not a whole number from 1 to "
+          "4096; it loads from its own file"}},
+        {"name_twice.txt",
+         {"line 6: picture \"Play_button.png\" is placed twice (first on line 4); it loads "
+          "from its own file"},
+         {"MN_BG_Ipad.png"}},
+        {"page_twice_at_another_size.txt",
+         {"line 4: page \"atlas-menus-0.png\" comes twice (first on line 2); the pictures "
+          "under this line load from their own files"},
+         {"Setting_1.png"}},
+        {"page_past_the_picture_limit.txt",
+         {"line 2: page \"atlas-menus-0.png\" is '99999' x '64', not a size from 1 to 4096 "
+          "pixels a side; the pictures under it load from their own files"}},
+        {"page_outside_the_assets.txt",
+         {"line 2: page \"../../outside.png\" is not a file of the asset folder; the pictures "
+          "under it load from their own files"}},
+        {"negative_opaque_two_and_spill.txt",
+         {"line 3: picture \"Title.png\": X '-8' is not a whole number from 0 to 4095; it "
+          "loads from its own file",
+          "line 4: picture \"Title.png\": OPAQUE '2' is not a whole number from 0 to 1; it "
+          "loads from its own file",
+          "line 5: picture \"Title.png\": its part at 60,0 of 8 x 8 runs out of its 64 x 64 "
+          "page; it loads from its own file"}},
     };
     for (const Case& c : cases) {
-        const auto m = parseAtlasManifest(std::string(c.text) +
+        SCOPED_TRACE(c.file);
+        const std::string text = reproducer(c.file);
+        ASSERT_FALSE(text.empty());
+        const auto m = parseAtlasManifest(text);
+        EXPECT_EQ(m.problems, c.problems);
+        std::vector<std::string> kept = c.kept;
+        kept.push_back("good.png");
+        std::vector<std::string> names;
+        for (const auto& [name, entry] : m.pictures) names.push_back(name);
+        std::sort(names.begin(), names.end());
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(names, kept);
+    }
+}
+
+TEST(AtlasManifest, LinesThatDoNotReadAreNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pic 0 0 4 4 0 0 4 4 0 early.png", "line 1: picture \"early.png\" comes before any page"},
+        {"page 64 x atlas.png", "line 1: page \"atlas.png\" is '64' x 'x', not a size"},
+        {"page 64 64", "line 1: a page needs a width, a height and a file"},
+        {"page 64 64 a.png\npic 0 0 8 8 4 0 8 8 0 outside.png",
+         "line 2: picture \"outside.png\": its part at 4,0 of 8 x 8 runs out of its full size "
+         "8 x 8"},
+        {"page 64 64 a.png\npic 0 0 8 8 0 0 8 8 0", "line 2: a picture needs X Y W H"},
+        {"page 64 64 a.png\npic 0 0 8 8 0 0 8 8 0x1 hex.png",
+         "line 2: picture \"hex.png\": OPAQUE '0x1' is not a whole number"},
+        {"frame 1 2 3", "line 1: unknown line kind 'frame'"},
+    };
+    for (const auto& [text, says] : cases) {
+        const auto m = parseAtlasManifest(std::string(text) +
                                           "\npage 8 8 ok.png\npic 0 0 8 8 0 0 8 8 1 good.png\n");
-        ASSERT_EQ(m.problems.size(), 1u) << c.text;
-        EXPECT_NE(m.problems[0].find(c.says), std::string::npos) << m.problems[0];
-        EXPECT_EQ(m.pictures.count("good.png"), 1u) << c.text;
+        ASSERT_EQ(m.problems.size(), 1u) << text;
+        EXPECT_EQ(m.problems[0].rfind(says, 0), 0u) << m.problems[0];
+        EXPECT_EQ(m.pictures.count("good.png"), 1u) << text;
     }
 }
 
@@ -136,6 +200,23 @@ TEST_F(AtlasFolder, ABrokenPageIsReportedOnceAndItsPicturesLoadFromTheirOwnFiles
     }
     EXPECT_EQ(pageWarnings, 1);
     EXPECT_EQ(bMissing, 1);
+}
+
+TEST_F(AtlasFolder, APictureOfARefusedLineLoadsFromItsOwnFileAndTheLogSaysWhy) {
+    writePng("page.png", 4, 4);
+    writePng("twice.png", 3, 3);
+    writePng("kept.png", 2, 2);
+    write("atlas.txt",
+          "group g\npage 4 4 page.png\npic 0 0 2 2 0 0 2 2 1 twice.png\n"
+          "pic 2 2 2 2 0 0 2 2 1 twice.png\npic 2 0 2 2 0 0 2 2 1 kept.png\n");
+    auto twice = engine::Sprite::create("twice.png");
+    auto kept = engine::Sprite::create("kept.png");
+    EXPECT_EQ(twice->texture()->page->file, "twice.png");
+    EXPECT_EQ(twice->contentSize(), engine::Size(3, 3));
+    EXPECT_EQ(kept->texture()->page->file, "page.png");
+    EXPECT_EQ(warnings_, (std::vector<std::string>{
+                             "atlas.txt line 4: picture \"twice.png\" is placed twice (first on "
+                             "line 3); it loads from its own file"}));
 }
 
 TEST_F(AtlasFolder, SwitchedOffOrNoManifestEveryPictureIsItsOwnPage) {
