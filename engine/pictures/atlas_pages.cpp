@@ -32,8 +32,8 @@ std::optional<AtlasEntry> AtlasPages::entry(const std::string& file) {
 
 std::shared_ptr<TexturePage> AtlasPages::page(const AtlasEntry& entry,
                                               PictureDecoder* decodeAhead) {
-    if (auto it = pages_.find(entry.page); it != pages_.end()) return it->second;
     if (broken_.count(entry.page)) return nullptr;
+    if (auto it = pages_.find(entry.page); it != pages_.end()) return it->second;
     std::optional<Bytes> bytes = fileUtils().readAsset(entry.page);
     std::optional<DeclaredSize> size;
     const char* problem = nullptr;
@@ -80,6 +80,15 @@ void AtlasPages::releaseUnused(PictureDecoder* decoder) {
         if (decoder) decoder->drop(entry.first);
         return true;
     });
+}
+
+bool AtlasPages::markUndecodable(const TexturePage& page, const std::string& problem) {
+    const auto it = pages_.find(page.file);
+    if (it == pages_.end() || it->second.get() != &page) return false;
+    if (broken_.insert(page.file).second)
+        logEngineWarning("cannot use atlas page: %s; its pictures load from their own files",
+                         problem.c_str());
+    return true;
 }
 
 void AtlasPages::forget() {

@@ -4,7 +4,8 @@
 // A page's size is checked against its PNG's header when the page is first made, so its pictures
 // can be sized and placed before any pixel is decoded. A page whose file is missing, is not a PNG
 // or is not the size the manifest gives is logged once; its pictures then load from their own
-// files (the manifest format is in texture.h).
+// files (the manifest format is in texture.h); so do the pictures of a page whose pixels turn out
+// not to decode when a renderer first needs them.
 #pragma once
 
 #include <memory>
@@ -39,6 +40,11 @@ class AtlasPages {
     std::vector<std::shared_ptr<TexturePage>> pagesOf(const std::string& group,
                                                       PictureDecoder* decodeAhead);
 
+    // A page made here whose pixels then would not decode (`problem` says why): logged once, and
+    // from now on its pictures get no page here, so they load from their own files. The page
+    // itself stays while anything holds it (a frame being drawn may still name it). False when
+    // `page` was not made here.
+    bool markUndecodable(const TexturePage& page, const std::string& problem);
     // Forgets the pages nothing else holds, with their queued decodes.
     void releaseUnused(PictureDecoder* decoder);
     // Forgets the manifest and every page (another asset source, atlases switched).

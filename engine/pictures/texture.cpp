@@ -81,6 +81,7 @@ struct TextureCache::Impl {
     std::unique_ptr<PictureDecoder> worker;  // started on first use
     bool decodingAhead = false;
     int pagesDecoded = 0;
+    std::uint64_t pageFallbacks = 0;
 
     PictureDecoder& decoder() {
         if (!worker) worker = std::make_unique<PictureDecoder>();
@@ -138,6 +139,17 @@ struct TextureCache::Impl {
         texture->page = std::move(page);
         texture->placeWhole();
         return texture;
+    }
+
+    // Every picture handed out on an atlas page that would not decode takes its own file in
+    // place, so the sprites and buttons holding it draw that from the next frame on. One whose
+    // own file is missing too (logged by fromOwnFile) stays on the page and is not drawn.
+    void moveToOwnFiles(const TexturePage& broken) {
+        for (auto& [name, texture] : textures) {
+            if (texture->page.get() != &broken) continue;
+            if (std::shared_ptr<Texture> own = fromOwnFile(name)) *texture = std::move(*own);
+        }
+        ++pageFallbacks;
     }
 };
 
@@ -219,7 +231,10 @@ bool TextureCache::loadPixels(const TexturePage& page) {
     }
     if (!problem.empty() || !decoded->ok()) {
         state.undecodable.insert(page.file);
-        logEngineWarning("cannot use picture: %s; its pictures are not drawn", problem.c_str());
+        if (state.atlas.markUndecodable(page, problem))
+            state.moveToOwnFiles(page);
+        else
+            logEngineWarning("cannot use picture: %s; it is not drawn", problem.c_str());
         return false;
     }
     page.rgba = std::move(decoded->picture->rgba);
@@ -274,6 +289,7 @@ std::size_t TextureCache::pixelBytes() const {
 }
 
 int TextureCache::pagesDecoded() const { return impl_ ? impl_->pagesDecoded : 0; }
+std::uint64_t TextureCache::pageFallbacks() const { return impl_ ? impl_->pageFallbacks : 0; }
 
 std::optional<AtlasEntry> TextureCache::atlasEntry(const std::string& file) {
     return impl().atlas.entry(file);

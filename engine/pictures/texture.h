@@ -34,8 +34,10 @@
 // renderer needs them once more (a lost GL context, another context). When a screen goes, the
 // pictures and pages nothing holds any more are forgotten (releaseUnused), which lets renderers
 // free their GPU copies too. A page whose PNG cannot be read, or whose header is not the size the
-// manifest gives, is logged once and its pictures fall back to their own PNGs; one that fails
-// later, while decoding, is logged once and not drawn.
+// manifest gives, is logged once and its pictures fall back to their own PNGs. So does one whose
+// pixels turn out not to decode when a renderer first needs them: the pictures already handed
+// out on it take their own files in place (whatever holds them draws those from then on), and the
+// director draws that frame again, so one broken page never blanks a screen.
 #pragma once
 
 #include <cstdint>
@@ -125,8 +127,12 @@ class TextureCache {
     // decode is not even queued (released after an upload, say) is queued now.
     bool pixelsReady(const TexturePage& page);
     // Makes sure the page's pixels are there for an upload: takes the worker's decode (waiting for
-    // it if it is under way) or decodes the asset now. False, logged once, when it cannot.
+    // it if it is under way) or decodes the asset now. False, logged once, when it cannot; an
+    // atlas page's pictures then move to their own files (see above).
     bool loadPixels(const TexturePage& page);
+    // How many times a page that would not decode has handed its pictures to their own files;
+    // a frame drawn while this changed showed gaps, and is drawn again.
+    std::uint64_t pageFallbacks() const;
     // A renderer has uploaded the page: pixels that can be decoded again are given back.
     void releasePixels(const TexturePage& page);
     // Forgets the pictures and pages nothing else holds (a screen that went), with their queued

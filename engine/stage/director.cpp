@@ -82,8 +82,17 @@ bool Director::mainLoop(float elapsedSeconds) {
     if (renderer) {
         FrameDrawing& drawing = impl_->drawing;
         const bool capturing = impl_->captures.waiting();
+        const std::uint64_t fallbacks = textureCache().pageFallbacks();
         if (drawing.wantsList(capturing)) buildFrame(drawing.freshList());
         drawn = drawing.present(*renderer, winSize(), capturing);
+        // A page found broken while this frame was drawn has handed its pictures to their own
+        // files: the frame is drawn again from them, so neither the screen nor a capture shows
+        // the gap.
+        if (drawn && textureCache().pageFallbacks() != fallbacks) {
+            buildFrame(drawing.freshList());
+            drawing.setNeedsRedraw();
+            drawing.present(*renderer, winSize(), capturing);
+        }
     }
     impl_->captures.serve(drawn, renderer);
     return drawn;

@@ -7,16 +7,22 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
+#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
+#include "engine/pictures/picture_decode.h"
 #include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gles2/frame_capture.h"
+#include "engine/stage/director.h"
+#include "engine/stage/gl_view.h"
 #include "tests/render/gl_frame.h"
 
 namespace {
@@ -125,19 +131,83 @@ TEST_F(PictureLifecycle, DecodedAheadAPageIsReadyForItsFirstFrame) {
     EXPECT_EQ(textureCache().pixelBytes(), 0u);
 }
 
-TEST_F(PictureLifecycle, APageThatTurnsOutBrokenIsReportedOnceAndNotDrawn) {
-    // The header says 64 x 64, as the manifest does; the pixel data is cut off.
-    std::ifstream in(dir_ / "page.png", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    in.close();
-    std::ofstream(dir_ / "page.png", std::ios::binary) << bytes.substr(0, 60);
-    auto sprite = dot();
-    ASSERT_NE(sprite->texture(), nullptr);
-    for (int frame = 0; frame < 3; ++frame) draw(sprite.get());
-    EXPECT_EQ(at(384, 512).r, 0);  // the clear colour
-    int said = 0;
-    for (const std::string& w : warnings_) said += w.find("page.png") != std::string::npos;
-    EXPECT_EQ(said, 1);
+// Two pages whose headers are intact and whose pixels are not (one cut short, one corrupt), each
+// holding a picture that also has a file of its own: red at the lower left, blue higher right.
+class BrokenPages : public PictureLifecycle {
+  protected:
+    void SetUp() override {
+        PictureLifecycle::SetUp();
+        engine::fileUtils().setAssetRoot(BELVIA_REPRODUCER_DIR "/atlas_pages");
+    }
+    engine::Scene* stage(engine::Scene& scene) {
+        for (const auto& [file, x, y] :
+             {std::tuple{"red.png", 200.0f, 300.0f}, std::tuple{"blue.png", 550.0f, 700.0f}}) {
+            auto* sprite = scene.addChild(engine::Sprite::create(file));
+            sprite->setPosition(x, y);
+            sprite->setScale(3);
+        }
+        return &scene;
+    }
+    void expectBothFromTheirOwnFiles() {
+        EXPECT_TRUE(render_test::near(at(200, 300), {220, 30, 30, 255})) << "red";
+        EXPECT_TRUE(render_test::near(at(550, 700), {30, 30, 220, 255})) << "blue";
+        int cut = 0, corrupt = 0;
+        for (const std::string& w : warnings_) {
+            cut += w.rfind("cannot use atlas page: cut_short.png", 0) == 0;
+            corrupt += w.rfind("cannot use atlas page: corrupt.png", 0) == 0;
+        }
+        EXPECT_EQ(cut, 1);
+        EXPECT_EQ(corrupt, 1);
+        EXPECT_EQ(warnings_.size(), 2u);
+    }
+};
+
+// Handed out on their pages, the pictures move to their own files the moment the pages fail to
+// decode, on the spot or on the worker: the screen is never left blank.
+TEST_F(BrokenPages, ThePicturesOfAPageThatWillNotDecodeComeFromTheirOwnFiles) {
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "decoded ahead" : "decoded when drawn");
+        textureCache().clear();
+        warnings_.clear();
+        textureCache().setDecodeAhead(ahead);
+        auto scene = engine::Scene::create();
+        stage(*scene);
+        ASSERT_EQ(textureCache().atlasEntry("red.png")->page, "cut_short.png");
+        for (int frame = 0; frame < 3; ++frame) {
+            engine::DrawList list;
+            scene->visit(list, engine::AffineTransform::identity(), 1.0f);
+            render(list);
+        }
+        expectBothFromTheirOwnFiles();
+        EXPECT_EQ(textureCache().get("red.png")->page->file, "red.png");
+    }
+}
+
+// A scripted run draws only the frames it captures: the one in which the pages fail is drawn again
+// from the pictures' own files before it is captured.
+TEST_F(BrokenPages, TheCapturedFrameShowsThePicturesFromTheirOwnFiles) {
+    engine::Director director;
+    auto view = std::make_unique<engine::GLView>("test", engine::Size(kWidth, kHeight));
+    view->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
+    director.setOpenGLView(std::move(view));
+    director.setDrawPolicy(engine::DrawPolicy::CapturesOnly);
+    auto scene = engine::Scene::create();
+    stage(*scene);
+    director.runWithScene(std::move(scene));
+    director.setRenderer(renderer_.get());
+    director.mainLoop(1 / 60.0f);
+    const std::string shot = (dir_ / "shot.png").string();
+    bool captured = false;
+    director.captureScreen([&](bool ok, const std::string&) { captured = ok; }, shot);
+    director.mainLoop(0);
+    ASSERT_TRUE(captured);
+    std::ifstream in(shot, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const engine::PictureDecodeResult png = engine::decodePicture(bytes, "shot.png");
+    ASSERT_TRUE(png.ok()) << png.error;
+    pixels_.assign(png.picture->rgba.begin(), png.picture->rgba.end());
+    expectBothFromTheirOwnFiles();
+    director.setRenderer(nullptr);
 }
 
 TEST_F(PictureLifecycle, ABigPageGoesUpAStripAtATimeAheadOfNeedAndItsTextureIsReused) {
