@@ -3,16 +3,16 @@
 #include "engine/base/whole_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/engine/file_size_limit.h"
 
 namespace {
 
@@ -93,18 +93,14 @@ TEST_F(WholeFile, FailsWithTheSystemsReasonAndLeavesNothingBehind) {
 
 // A file-size limit fails the write part-way, as a full disk does.
 TEST_F(WholeFile, AWriteCutShortLeavesNoFile) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string replaceError, keepError;
-    const bool replaced =
-        writeWholeFile(path("a.png"), bytes_, ExistingFile::Replace, replaceError);
-    const bool kept = writeWholeFile(path("b.png"), bytes_, ExistingFile::Keep, keepError);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
+    bool replaced = true, kept = true;
+    {
+        const test_support::FileSizeLimit full(1000);
+        ASSERT_TRUE(full.active());
+        replaced = writeWholeFile(path("a.png"), bytes_, ExistingFile::Replace, replaceError);
+        kept = writeWholeFile(path("b.png"), bytes_, ExistingFile::Keep, keepError);
+    }
     EXPECT_FALSE(replaced);
     EXPECT_FALSE(kept);
     EXPECT_EQ(replaceError, "cannot write " + path("a.png") + ": File too large");

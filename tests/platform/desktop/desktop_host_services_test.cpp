@@ -3,12 +3,10 @@
 #include "platform/desktop/desktop_host_services.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +17,7 @@
 
 #include "engine/base/log.h"
 #include "platform/desktop/desktop_services.h"
+#include "tests/engine/file_size_limit.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -97,15 +96,11 @@ TEST_F(DesktopServicesTest, SharingOnAFullDiskLeavesNoPictureAndSaysWhy) {
     std::ofstream(shot(), std::ios::binary) << std::string(5000, 'p');
     fs::create_directories(root_ / "Pictures");
     desktop::DesktopHostServices services(config());
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    services.sharePicture(shot());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
+    {
+        const test_support::FileSizeLimit full(1000);
+        ASSERT_TRUE(full.active());
+        services.sharePicture(shot());
+    }
     EXPECT_TRUE(fs::is_empty(root_ / "Pictures"));
     EXPECT_TRUE(logged("the picture was not shared: cannot write " + (root_ / "Pictures").string() +
                        "/belvia-"));
