@@ -80,6 +80,8 @@ BLEEDS = {
     "Half_Char_Body.png": {"bottom"},
     # the held shower's hose hangs down past the bottom of the screen wherever the finger is
     "SpaV_Shower_Use.png": {"bottom"},
+    # the grown-ups' gate's veil, a flat square stretched over the screen
+    "Gate_Veil.png": ALL_SIDES,
 }
 # the pieces around the frame: the screen's background cut into bands (tests/assets/check_surround.py)
 BLEEDS.update({"Surround_%s_%s.png" % (screen, side): ALL_SIDES
@@ -135,7 +137,7 @@ class NameList(unittest.TestCase):
     def test_game_list_has_every_picture_once(self):
         names = asset_list.load()
         self.assertEqual(len(names), len(set(names)), "a name is listed twice")
-        self.assertEqual(sum(n.endswith(".png") for n in names), 483)
+        self.assertEqual(sum(n.endswith(".png") for n in names), 502)
 
 
 class EdgeScan(unittest.TestCase):
@@ -299,6 +301,22 @@ class Layout(unittest.TestCase):
         # four buttons 5 apart from the left edge must leave the middle of the screen free
         self.assertLess(10 + 4 * w + 15, 768 / 2 + 100)
 
+    def test_gate_keys_take_a_finger_and_hold_their_numerals(self):
+        # the gate lays its pad out 144 units apart and shows the numerals at 0.85 on the keys
+        keys = set(self.sizes(["Gate_Key.png", "Gate_Key_Pressed.png"]).values())
+        self.assertEqual(len(keys), 1)
+        kw, kh = keys.pop()
+        self.assertTrue(126 <= kw <= 144 and kw == kh, "keys 48 CSS pixels on a sideways phone")
+        numerals = set(self.sizes(["Gate_Digit_%d.png" % n for n in range(10)]).values())
+        self.assertEqual(len(numerals), 1)
+        nw, nh = numerals.pop()
+        self.assertTrue(nw * 0.85 < kw - 20 and nh * 0.85 < kh - 20)
+        sw, sh = self.sizes(["Gate_Slot.png"])["Gate_Slot.png"]
+        self.assertTrue(nw < sw and nh < sh, "a typed numeral fits its slot")
+        cw, ch = self.sizes(["Gate_Card.png"])["Gate_Card.png"]
+        self.assertTrue(3 * kw + 2 * (144 - kw) < cw - 40 and 4 * 144 < ch - 200)
+        self.assertGreaterEqual(min(self.sizes(["Gate_Close.png"])["Gate_Close.png"]), 96)
+
     def test_chooser_frames_leave_the_home_button_free(self):
         hw, hh = self.sizes(["Setting_home-button.png"])["Setting_home-button.png"]
         home = (60 - hw / 2, 60 - hh / 2, 60 + hw / 2, 60 + hh / 2)
@@ -405,7 +423,7 @@ class ReviewTools(unittest.TestCase):
             sheet = subprocess.run([sys.executable, os.path.join(tools, "contact_sheet.py"), ASSET_DIR,
                                     os.path.join(out, "sheet.png")], capture_output=True, text=True)
             self.assertEqual(sheet.returncode, 0, sheet.stderr)
-            self.assertIn("483 pictures, 0 missing", sheet.stdout)
+            self.assertIn("502 pictures, 0 missing", sheet.stdout)
             comp = subprocess.run([sys.executable, os.path.join(tools, "compose.py"), ASSET_DIR, out],
                                   capture_output=True, text=True)
             self.assertEqual((comp.returncode, comp.stderr), (0, ""))
