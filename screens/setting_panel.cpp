@@ -8,6 +8,7 @@
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/stage/director.h"
+#include "screens/grown_up_gate.h"
 #include "shared/demo_class.h"
 #include "shared/layout.h"
 #include "shared/navigation.h"
@@ -21,6 +22,8 @@ constexpr float kEdgeMargin = 10.0f;
 constexpr float kTopEdge = 914.0f;
 constexpr float kButtonGap = 5.0f;
 constexpr float kStepSeconds = 0.1f;
+// Over everything the activity holds (its panel at 100, its stars at 500).
+constexpr int kGateZ = 1000;
 }  // namespace
 
 std::unique_ptr<SettingPanel> SettingPanel::create() {
@@ -89,14 +92,31 @@ void SettingPanel::onButtonPressed(engine::ImageButton* button) {
                          kSceneChangeKey);
             break;
         case 3:
-            DemoClass::Show_MoreApps();
+            openGate([] { DemoClass::Show_MoreApps(); });
             break;
         case 4:
-            share();
+            openGate([this] { share(); });
             break;
         default:
             break;
     }
+}
+
+void SettingPanel::openGate(std::function<void()> onPassed) {
+    if (gate()) return;
+    auto made = GrownUpGate::create(std::move(onPassed));
+    if (!made) return;
+    engine::Node* over = parent() ? parent() : this;
+    over->addChild(std::move(made), kGateZ);
+}
+
+GrownUpGate* SettingPanel::gate() const {
+    const engine::Node* over = parent() ? parent() : this;
+    for (engine::Node* child : over->children()) {
+        if (auto* standing = dynamic_cast<GrownUpGate*>(child); standing && standing->isStanding())
+            return standing;
+    }
+    return nullptr;
 }
 
 void SettingPanel::openPanel() {

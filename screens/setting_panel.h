@@ -2,9 +2,11 @@
 //
 // Closed, the four buttons lie stacked under the toggle; the toggle spins and fans the other three
 // out towards the middle of the screen. The side (left or right edge) is read from isLeftSide.
+// More apps and share leave the game only past the grown-ups' gate (grown_up_gate.h).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,8 @@
 #include "engine/node/layer.h"
 #include "engine/ui/image_button.h"
 #include "engine/ui/menu.h"
+
+class GrownUpGate;
 
 class SettingPanel : public engine::Layer {
   public:
@@ -26,6 +30,12 @@ class SettingPanel : public engine::Layer {
     // Hides the panel, captures the screen into "Image_Save.png" in the writable folder, shows the
     // panel again when the capture reports back and, on success, asks the host to share it.
     void share();
+
+    // Puts the grown-ups' gate over the activity; `onPassed` runs when a grown-up gets through.
+    // More apps and share leave the game only through it. Nothing while a gate already stands.
+    void openGate(std::function<void()> onPassed);
+    // The gate standing over the activity, or nullptr.
+    GrownUpGate* gate() const;
 
     // Where button i sits inside the menu while the panel is open (button 1 stays at the origin).
     engine::Vec2 openPosition(int i) const;

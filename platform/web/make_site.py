@@ -21,7 +21,7 @@ import sys
 
 import web_atlases
 
-PAGE_FILES = ["belvia.css", "belvia_page.js", "belvia_gate.js", "belvia_loader.js"]
+PAGE_FILES = ["belvia.css", "belvia_page.js", "belvia_loader.js"]
 ENGINE_FILES = ["belvia.js", "belvia.wasm"]
 # Kept below where the palette would show (banding in the sky gradients starts near 70).
 QUALITY = "80-95"

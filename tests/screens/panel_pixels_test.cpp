@@ -1,5 +1,6 @@
-// The screenshot a share takes, drawn by the real GLES2 renderer offscreen: the panel never shows
-// in it, it is back on the screen afterwards, and the host is asked to share only then.
+// The screenshot a share takes past the grown-ups' gate, drawn by the real GLES2 renderer
+// offscreen: neither the panel nor the gate shows in it, the panel is back on the screen
+// afterwards, and the host is asked to share only then.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,10 +90,12 @@ TEST_F(PanelPixelsTest, ScreenshotLeavesThePanelOutAndThePanelComesBack) {
     ASSERT_NE(readFile(dir + "without.png"), readFile(dir + "with.png"));
 
     press(4);
+    answerGate(*host_);
     host_->advance(0.1);
     const std::string shot = dir + "Image_Save.png";
     ASSERT_TRUE(std::filesystem::exists(shot));
-    EXPECT_EQ(readFile(shot), readFile(dir + "without.png")) << "the panel shows in the screenshot";
+    EXPECT_EQ(readFile(shot), readFile(dir + "without.png"))
+        << "the panel or the grown-ups' gate shows in the screenshot";
     EXPECT_EQ(host_->hostCallCount("shareImage"), 1);
     EXPECT_FALSE(host_->hasLog("Capture screen failed."));
     EXPECT_TRUE(panel_->isVisible());
@@ -105,6 +108,7 @@ TEST_F(PanelPixelsTest, UnwritableFolderFailsTheCaptureAndThePanelComesBack) {
     press(1);
     host_->advance(0.5);
     press(4);
+    answerGate(*host_);
     host_->advance(0.1);
     EXPECT_EQ(host_->countLog("Capture screen failed."), 1);
     EXPECT_EQ(host_->hostCallCount("shareImage"), 0);

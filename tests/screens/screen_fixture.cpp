@@ -37,6 +37,32 @@ void installMenuPictures() {
         installPicture(name, static_cast<int>(kPanelButtonSide), static_cast<int>(kPanelButtonSide),
                        0xe02020ff);
     }
+    installPicture("Gate_Veil.png", 8, 8, 0x3a1f4a99);
+    installPicture("Gate_Card.png", 600, 880, 0xfff4faff);
+    installPicture("Gate_Lock.png", 120, 120, 0x9b6bffff);
+    installPicture("Gate_Close.png", 96, 96, 0xff7eb6ff);
+    installPicture("Gate_Key.png", 128, 128, 0xffffffff);
+    installPicture("Gate_Key_Pressed.png", 128, 128, 0xffc6ddff);
+    for (int i = 0; i <= 9; ++i) {
+        std::snprintf(name, sizeof name, "Gate_Digit_%d.png", i);
+        installPicture(name, 72, 104, 0x6a3fb0ff);
+    }
+    installPicture("Gate_Times.png", 64, 64, 0x6a3fb0ff);
+    installPicture("Gate_Equals.png", 64, 64, 0x6a3fb0ff);
+    installPicture("Gate_Slot.png", 88, 116, 0xffffffff);
+}
+
+GrownUpGate* standingGate(const headless::HeadlessHost& host) {
+    for (GrownUpGate* gate : host.findAll<GrownUpGate>())
+        if (gate->isStanding()) return gate;
+    return nullptr;
+}
+
+void answerGate(headless::HeadlessHost& host) {
+    GrownUpGate* gate = standingGate(host);
+    ASSERT_NE(gate, nullptr) << "no gate stands";
+    const int digits[GrownUpGate::kAnswerDigits] = {gate->answerDigit(0), gate->answerDigit(1)};
+    for (int digit : digits) host.tapNode(gate->padKey[digit]);
 }
 
 void ScreenTest::start(headless::HostOptions options) {

@@ -10,6 +10,7 @@
 
 #include "engine/pictures/texture.h"
 #include "platform/headless/headless_host.h"
+#include "screens/grown_up_gate.h"
 
 namespace screens_test {
 
@@ -20,8 +21,13 @@ inline constexpr float kPanelButtonSide = 80;         // "Setting_2..4.png"
 
 // A solid picture of the given size under `name` in the texture cache.
 void installPicture(const std::string& name, int width, int height, std::uint32_t rgba);
-// The title, chooser and panel pictures at the sizes above.
+// The title, chooser and panel pictures at the sizes above, and the gate's at the asset build's.
 void installMenuPictures();
+
+// The grown-ups' gate standing on the running screen, or nullptr.
+GrownUpGate* standingGate(const headless::HeadlessHost& host);
+// Types the standing gate's answer on its pad, as a grown-up would.
+void answerGate(headless::HeadlessHost& host);
 
 class ScreenTest : public ::testing::Test {
   public:

@@ -1,5 +1,6 @@
 // The settings panel on a stand-in activity: docking on both edges, the fan and the spin, presses
-// during the spin, home, more apps and share (the capture fails without a pixel renderer).
+// during the spin, home, more apps and share past the grown-ups' gate (the capture fails without a
+// pixel renderer).
 #include "screens/setting_panel.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_P(SettingPanelTest, PressesDuringTheSpinAreIgnored) {
     host().advance(0.05);
     press(3);  // more apps, during the spin too
     host().advance(0.3);
-    EXPECT_EQ(host().hostCallCount("Show_MoreApps"), 0);
+    EXPECT_EQ(standingGate(host()), nullptr);
     EXPECT_TRUE(host().effectsPlayed().empty());
     press(1);  // after the spin it closes
     EXPECT_FALSE(panel_->isOpen);
@@ -121,15 +122,18 @@ class SettingPanelActions : public SettingPanelTest {
 
 TEST_F(SettingPanelActions, MoreAppsTwiceCallsTheHostTwiceWithOneClick) {
     press(3);
+    answerGate(host());
     press(3);  // within the first pulse: no second click or pulse
+    EXPECT_EQ(host().countEffect("Button_Click.mp3"), 1 + GrownUpGate::kAnswerDigits);
+    answerGate(host());
     EXPECT_EQ(host().hostCallCount("Show_MoreApps"), 2);
-    EXPECT_EQ(host().countEffect("Button_Click.mp3"), 1);
-    host().advance(0.2);
+    host().advance(0.12);
     EXPECT_NEAR(panel_->panelButton[3]->scale(), 1.1f, 0.02f);
     host().advance(0.3);
     EXPECT_NEAR(panel_->panelButton[3]->scale(), 1.0f, 1e-4);
+    host().clearEvents();
     press(3);
-    EXPECT_EQ(host().countEffect("Button_Click.mp3"), 2);
+    EXPECT_EQ(host().countEffect("Button_Click.mp3"), 1);
 }
 
 TEST_F(SettingPanelActions, HomeKillsThePanelAndSlidesTheChooserInFromTheBottom) {
@@ -140,7 +144,7 @@ TEST_F(SettingPanelActions, HomeKillsThePanelAndSlidesTheChooserInFromTheBottom)
     EXPECT_EQ(host().countEffect("Button_Click.mp3"), 1);
     press(3);
     press(1);
-    EXPECT_EQ(host().hostCallCount("Show_MoreApps"), 0);
+    EXPECT_EQ(standingGate(host()), nullptr);
     EXPECT_TRUE(panel_->isOpen);
     host().advance(1.0);
     const auto changes = scenes();
@@ -153,13 +157,15 @@ TEST_F(SettingPanelActions, HomeKillsThePanelAndSlidesTheChooserInFromTheBottom)
 
 TEST_F(SettingPanelActions, FailedCaptureIsLoggedAndThePanelComesBack) {
     press(4);
+    answerGate(host());
     host().advance(0.1);  // the capture reports back after the next frame
     press(4);             // within the first pulse: a second capture, but no click
+    answerGate(host());
     host().advance(0.1);
     EXPECT_EQ(host().countLog("Capture screen failed."), 2);
     EXPECT_TRUE(panel_->isVisible());
     EXPECT_EQ(host().hostCallCount("shareImage"), 0);
-    EXPECT_EQ(host().countEffect("Button_Click.mp3"), 1);
+    EXPECT_EQ(host().countEffect("Button_Click.mp3"), 1 + 2 * GrownUpGate::kAnswerDigits);
     EXPECT_TRUE(panel_->isOpen);
 }
 

@@ -138,6 +138,7 @@ export async function openGame(browser, url, screen, {settings = null, ratio = s
         async goto(path = '') {
             await page.goto(url + path);
         },
+        toCss: (x, y) => designToCss(screen, x, y),
         async tap(x, y) {
             const p = designToCss(screen, x, y);
             if (screen.touch) {

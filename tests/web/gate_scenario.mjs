@@ -1,14 +1,40 @@
-// The grown-ups' gate before "more apps": a child's taps and holds never get through, a wrong digit
-// closes it, and a grown-up who reads the words does get through.
+// The game's grown-ups' gate before "more apps", in the browser: a child's taps and holds never get
+// through, a wrong digit closes it, and a grown-up who works out the multiplication does get
+// through, and the page then opens the maker's page from that tap.
 import {writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
 import {openGame} from './browser_kit.mjs';
-import {passGate} from './play_scenario.mjs';
 
 // The dress-up room's panel docks at the right edge and fans out leftwards from its toggle.
 const TOGGLE = [713, 869];
 const MORE_APPS_BUTTON = [713 - 2 * 95, 869];
+
+// The gate's pad in design units: 1 2 3 on the top row, rows 144 apart downwards, 0 under 8.
+export function gateKey(digit) {
+    const column = digit === 0 ? 1 : (digit - 1) % 3;
+    const row = digit === 0 ? 3 : Math.floor((digit - 1) / 3);
+    return [384 + 144 * (column - 1), 596 - 144 * row];
+}
+
+// The gate's log lines: each opening names its task, each end says how it ended.
+const ASKS = /Grown-ups' gate asks (\d+) x (\d+)/;
+export const gateIsOpen = (game) => game.count('Grown-ups\' gate asks') >
+    game.count('Grown-ups\' gate closed') + game.count('Grown-ups\' gate passed');
+
+// The answer of the gate that opened last, as its digits.
+function lastAnswer(game) {
+    for (let i = game.lines.length - 1; i >= 0; --i) {
+        const m = ASKS.exec(game.lines[i]);
+        if (m) return String(Number(m[1]) * Number(m[2])).split('').map(Number);
+    }
+    return [];
+}
+
+// Types the answer of the standing gate as a grown-up would.
+export async function passGate(game) {
+    for (const digit of lastAnswer(game)) await game.tap(...gateKey(digit));
+}
 
 // A small fixed sequence of pseudo-random numbers, so a failure can be replayed.
 function randomTaps(seed, n, width, height) {
@@ -17,29 +43,23 @@ function randomTaps(seed, n, width, height) {
     return Array.from({length: n}, () => ({x: next() * width, y: next() * height}));
 }
 
-async function keyCentre(page, label) {
-    const box = await page.locator(`#gate-keys button[aria-label="${label}"]`).boundingBox();
-    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
-}
-
 export async function gateHolds(t, browser, url, screen, shots) {
     const moreApps = url + 'more-apps-page';
     const game = await openGame(browser, url, screen, {settings: {moreAppsUrl: moreApps}});
     const {page, context} = game;
     const popups = [];
     context.on('page', (p) => popups.push(p));
-    const gateOpen = async () => !(await page.isHidden('#gate'));
     // Waits (a loaded machine is slow to answer) until the gate is open, or closed; false if not.
     const gateBecomes = async (open, ms = 3000) => {
         for (const end = Date.now() + ms; Date.now() < end; await page.waitForTimeout(50))
-            if ((await gateOpen()) === open) return true;
+            if (gateIsOpen(game) === open) return true;
         return false;
     };
     const openGate = async () => {
         for (let attempt = 0; attempt < 3; ++attempt) {
             await game.tap(...MORE_APPS_BUTTON);
             if (await gateBecomes(true, 2000)) return true;
-            // A child's taps may have closed the panel under the gate: open it again.
+            // A child's taps may have closed the panel once the gate had gone: open it again.
             await game.tap(...TOGGLE);
             await page.waitForTimeout(900);
         }
@@ -59,28 +79,28 @@ export async function gateHolds(t, browser, url, screen, shots) {
     await page.waitForTimeout(900);
 
     t.check(await openGate(), 'more apps with an address opens the gate');
+    await page.waitForTimeout(300);
     if (shots) writeFileSync(join(shots, 'web-gate.png'), await game.shot());
-    // A child holds a digit, then the backdrop, for longer than any "hold to unlock" would ask.
-    const words = (await page.textContent('#gate-words')).split(/,\s*/);
-    await game.holdCss(await keyCentre(page, words[0]), 4000);
-    await game.holdCss({x: screen.width / 2, y: 30}, 4000);
-    t.check(popups.length === 0, 'holding a digit or the backdrop does not pass the gate');
+    // A child holds the answer's first digit, then the veil, longer than any "hold to unlock".
+    await game.holdCss(game.toCss(...gateKey(lastAnswer(game)[0])), 4000);
+    t.check(gateIsOpen(game), 'holding the right digit types it once and the gate stands');
+    await game.holdCss(game.toCss(40, 40), 4000);
+    t.check(popups.length === 0, 'holding a digit or the veil does not pass the gate');
 
     // A child taps all over the gate until it closes.
-    if (!(await gateOpen())) await openGate();
+    if (!gateIsOpen(game)) await openGate();
     for (const p of randomTaps(7, 40, screen.width, screen.height)) {
-        if (!(await gateOpen())) break;
+        if (!gateIsOpen(game)) break;
         await page.touchscreen.tap(p.x, p.y);
     }
     t.check(
         popups.length === 0 && (await gateBecomes(false)),
         'random taps close the gate and pass nothing');
 
-    // Digits pressed in order from the top of the pad are wrong at once.
+    // A wrong first digit closes it at once.
     await openGate();
-    const answer = (await page.textContent('#gate-words')).split(/,\s*/);
-    const wrong = ['one', 'two', 'three'].find((w) => w !== answer[0]);
-    await page.tap(`#gate-keys button[aria-label="${wrong}"]`);
+    const wrong = (lastAnswer(game)[0] + 1) % 10;
+    await game.tap(...gateKey(wrong));
     t.check(
         (await gateBecomes(false)) && popups.length === 0, 'the first wrong digit closes the gate');
 
@@ -91,7 +111,7 @@ export async function gateHolds(t, browser, url, screen, shots) {
     if (opened) await opened.waitForLoadState().catch(() => {});
     t.check(
         opened !== null && popups.length === 1 && opened.url() === moreApps,
-        'a grown-up who types the digits reaches "more apps"');
+        'a grown-up who answers reaches "more apps"');
     t.check(game.errors.length === 0, `no page errors ${game.errors.join(' | ')}`);
     await context.close();
 }

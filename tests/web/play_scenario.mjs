@@ -5,15 +5,10 @@ import {writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
 import {greenBlob, openGame} from './browser_kit.mjs';
+import {gateIsOpen, passGate} from './gate_scenario.mjs';
 
 const SETTINGS_TOGGLE = [55, 869];  // the panel's toggle (90 wide, top edge at 914)
 const PANEL_STEP = 95;              // the open panel's buttons are 95 apart
-
-// Types the gate's digits as a grown-up would: the words name the pad's buttons.
-export async function passGate(game) {
-    const words = (await game.page.textContent('#gate-words')).split(/,\s*/);
-    for (const word of words) await game.page.tap(`#gate-keys button[aria-label="${word.trim()}"]`);
-}
 
 async function audioState(page) {
     return page.evaluate(() => ({
@@ -78,16 +73,16 @@ export async function fullRound(t, browser, url, screen, shots) {
 
     await game.tap(tx + 2 * PANEL_STEP, ty);  // more apps: no address is set
     await page.waitForTimeout(600);
+    await passGate(game);
+    await page.waitForTimeout(300);
     t.check(
-        game.seen('more apps asked, no page set') && await page.isHidden('#gate'),
-        'without an address "more apps" does nothing');
+        game.seen('more apps asked, no page set') && game.context.pages().length === 1,
+        'without an address "more apps" does nothing, past the gate');
 
     const download = page.waitForEvent('download', {timeout: 8000}).catch(() => null);
     await game.tap(tx + 3 * PANEL_STEP, ty);  // share
-    t.check(
-        await page.waitForSelector('#gate:not(.hidden)', {timeout: 5000})
-            .then(() => true, () => false),
-        'share asks the grown-ups first');
+    await page.waitForTimeout(600);
+    t.check(gateIsOpen(game), 'share asks the grown-ups first');
     t.check(!game.seen('belvia host: shared'), 'nothing leaves the game before the gate is passed');
     await passGate(game);
     const file = await download;

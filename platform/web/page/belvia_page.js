@@ -1,12 +1,13 @@
-// The page around the game: the loading screen, the host services the game asks for, the
-// grown-ups' gate in front of every way out, sharing the screenshot, the history-back key, the end
-// screen and the service worker that keeps the game playable offline.
+// The page around the game: the loading screen, the host services the game asks for (the game's
+// own grown-ups' gate stands before more apps and sharing), sharing the screenshot, the
+// history-back key, the end screen and the service worker that keeps the game playable offline.
 (function() {
 'use strict';
 
 // Page settings: a deployment may set window.BELVIA_SETTINGS before this script.
-//   moreAppsUrl:  where "more apps" leads (behind the gate); without it the button does nothing.
-//   interstitial: a kid-safe provider function(done) showing one interstitial; none by default.
+//   moreAppsUrl:  where "more apps" leads (past the game's gate); without it the button does
+//   nothing. interstitial: a kid-safe provider function(done) showing one interstitial; none by
+//   default.
 var settings = window.BELVIA_SETTINGS || {};
 
 var canvas = document.getElementById('canvas');
@@ -56,10 +57,10 @@ var services = {
             console.log('belvia host: more apps asked, no page set');
             return;
         }
-        BelviaGate.open(function() {
-            window.open(settings.moreAppsUrl, '_blank', 'noopener');
-            console.log('belvia host: more apps opened');
-        });
+        // The game calls this from the grown-up's last tap on its gate: a user gesture, so the
+        // browser lets the page open a window.
+        window.open(settings.moreAppsUrl, '_blank', 'noopener');
+        console.log('belvia host: more apps opened');
     },
     shareImage: function(path) {
         lastWasInterstitial = false;
@@ -70,17 +71,17 @@ var services = {
             console.error('belvia host: no screenshot to share');
             return;
         }
-        BelviaGate.open(function() {
-            if (navigator.canShare && navigator.share && navigator.canShare({files: [file]})) {
-                navigator.share({files: [file]}).catch(function(e) {
-                    // Cancelling the share sheet is the grown-up's choice, not a failure.
-                    if (e && e.name !== 'AbortError') download(file);
-                });
-            } else {
-                download(file);
-            }
-            console.log('belvia host: shared ' + file.name);
-        });
+        // A frame after the grown-up's last tap on the game's gate, well within the time the
+        // browser still counts that tap as the gesture its share sheet needs.
+        if (navigator.canShare && navigator.share && navigator.canShare({files: [file]})) {
+            navigator.share({files: [file]}).catch(function(e) {
+                // Cancelling the share sheet is the grown-up's choice, not a failure.
+                if (e && e.name !== 'AbortError') download(file);
+            });
+        } else {
+            download(file);
+        }
+        console.log('belvia host: shared ' + file.name);
     },
     showAd: function() {},
     hideAd: function() {}
@@ -91,7 +92,6 @@ window.BelviaHost = {
     services: services,
     // The game has ended (the back key on the title): a calm screen with a way to play again.
     ended: function() {
-        BelviaGate.close();
         try {
             history.replaceState(null, '');
         } catch (e) {
@@ -112,11 +112,6 @@ document.getElementById('again').addEventListener('click', function() {
 // --- history back = the back key -------------------------------------------------------------
 history.pushState({belvia: true}, '');
 window.addEventListener('popstate', function() {
-    if (BelviaGate.isOpen()) {
-        BelviaGate.close();
-        history.pushState({belvia: true}, '');
-        return;
-    }
     if (Module.calledRun && Module._belvia_web_back) Module._belvia_web_back();
     if (ended.classList.contains('hidden')) history.pushState({belvia: true}, '');
 });

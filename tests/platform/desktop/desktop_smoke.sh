@@ -6,6 +6,7 @@
 #   away        move the focus away from the window and give it back
 #   size:W:H    resize the window to W x H
 #   wait:S      wait S seconds
+#   gate        answer the grown-ups' gate standing in the window (its task is in the log)
 # LOGFILE gets what the game printed on the terminal, then "--- belvia.log ---" and its log file.
 # Exit status: 0 when the game ended on its own (its own status is logged), 3 no window, 4 the
 # game still ran after the last step.
@@ -45,6 +46,19 @@ for step in "$@"; do
       xdotool windowfocus --sync "$wid"
       ;;
     size) xdotool windowsize --sync "$wid" "$a" "$b" ;;
+    gate)
+      # The pad in design units: 1 2 3 on the top row at y 596, rows 144 apart, 0 under 8; the
+      # window shows the design at half size.
+      task=$(grep -ho "Grown-ups' gate asks [0-9]* x [0-9]*" "$log" "$XDG_STATE_HOME/belvia/belvia.log" \
+        2>/dev/null | tail -1 | grep -o '[0-9]*')
+      answer=$(($(echo $task | tr ' ' '*')))
+      for digit in $(echo "$answer" | grep -o .); do
+        if [ "$digit" = 0 ]; then column=1 row=3; else column=$(((digit - 1) % 3)) row=$(((digit - 1) / 3)); fi
+        xdotool mousemove --window "$wid" --sync $(((384 + 144 * (column - 1)) / 2)) \
+          $(((1024 - 596 + 144 * row) / 2)) click 1
+        sleep 0.3
+      done
+      ;;
     wait) sleep "$a" ;;
   esac
   sleep 0.5

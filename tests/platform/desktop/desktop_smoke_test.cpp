@@ -146,11 +146,12 @@ TEST_F(DesktopWindow, ShareSavesTheWindowsPictureIntoThePicturesFolder) {
     std::filesystem::remove_all(pictures);
     setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
     // Play, the spa's frame on the chooser (design (295, 704)), the panel's toggle (55, 871) and,
-    // fanned out beside it, share (328, 871); then back keys to the chooser, the title and out.
+    // fanned out beside it, share (328, 871), answered past the grown-ups' gate; then back keys to
+    // the chooser, the title and out.
     const std::string out =
         play("share", {"click:90:387", "wait:2", "click:148:160", "wait:2", "click:27:76", "wait:1",
-                       "click:164:76", "wait:2", "key:Escape", "wait:1.5", "key:Escape", "wait:1.5",
-                       "key:Escape"});
+                       "click:164:76", "wait:1", "gate", "wait:2", "key:Escape", "wait:1.5",
+                       "key:Escape", "wait:1.5", "key:Escape"});
     std::vector<std::filesystem::path> saved;
     if (std::filesystem::exists(pictures)) {
         for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
