@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those that are missing.
-# Usage: scripts/deps.sh run|build|test|web
+# Usage: scripts/deps.sh run|build|test|web|bench
 #   run    playing: the compiler, SDL2, Mesa's GLES2 and the tools that draw and make the assets
 #   build  run, plus what the suites, the benchmarks and the JVM test of the Android glue build on
 #   test   build, plus the window tests' X server and the format check
 #   web    build, plus Emscripten and Chromium (and Node.js with npm)
+#   bench  test, plus LOVE (the peer the desktop benches measure against)
 set -euo pipefail
 
 play=(cmake ninja-build g++ pkg-config libstb-dev libegl-dev libgles-dev libgl1-mesa-dri
@@ -20,6 +21,7 @@ case "${1:-build}" in
   build) want+=("${build_extra[@]}") ;;
   test) want+=("${build_extra[@]}" "${test_extra[@]}") ;;
   web) want+=("${build_extra[@]}" "${web_extra[@]}") ;;
+  bench) want+=("${build_extra[@]}" "${test_extra[@]}" love) ;;
   *) echo "deps.sh: unknown task '$1'" >&2; exit 2 ;;
 esac
 

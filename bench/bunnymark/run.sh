@@ -16,18 +16,7 @@ if [ ! -x "$ours" ]; then
   exit 1
 fi
 
-# LOVE and an X server for both; only what is missing is installed.
-missing=()
-for p in love xvfb xauth; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/deps.sh bench  # LOVE and an X server; only what is missing is installed
 
 export MESA_SHADER_CACHE_DISABLE=true SDL_AUDIODRIVER=dummy
 results=$(mktemp)

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Start-up side by side: the time from exec to the first present of the title screen, the desktop
+# game against LOVE 11 showing the same pictures (love/main.lua), both in one Xvfb server on
+# llvmpipe, run in turn round after round. The probe (bench/probe) notes the present; the program
+# ends right after it. Each round times both with Mesa's shader cache cold (disabled) and warm (a
+# cache of its own, filled by a first run), as a first launch and a later one would be.
+# Usage: bench/startup/run.sh [ROUNDS]   after cmake --build --preset bench
+#        BENCH_CORES=0,1 pins both to those cores (taskset)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+rounds=${1:-15}
+game=build/bench/platform/desktop/belvia
+probe=$PWD/build/bench/bench/libbelvia_present_probe.so
+assets=$PWD/build/bench/game-assets
+for f in "$game" "$probe"; do
+  [ -e "$f" ] || { echo "startup: $f is not built (cmake --preset bench && cmake --build --preset bench)" >&2; exit 1; }
+done
+if [ -z "${BELVIA_IN_XVFB:-}" ]; then
+  scripts/deps.sh bench
+  BELVIA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
+pin=()
+[ -n "${BENCH_CORES:-}" ] && pin=(taskset -c "$BENCH_CORES")
+
+# One launch: prints the milliseconds from exec to the first present.
+launch() {
+  local who=$1 cache=$2 out="$work/present"
+  rm -f "$out"
+  local env=(BELVIA_PROBE_OUT="$out" BELVIA_PROBE_EXIT_AFTER=1 LD_PRELOAD="$probe")
+  if [ "$cache" = cold ]; then
+    env+=(MESA_SHADER_CACHE_DISABLE=true)
+  else
+    env+=(MESA_SHADER_CACHE_DISABLE=false MESA_SHADER_CACHE_DIR="$work/cache-$who")
+  fi
+  if [ "$who" = engine ]; then
+    env "${env[@]}" BELVIA_PROBE_T0="$EPOCHREALTIME" "${pin[@]}" \
+      "$game" --assets "$assets" --writable "$work" --seed 1 >/dev/null 2>&1 || true
+  else
+    env "${env[@]}" BELVIA_PROBE_T0="$EPOCHREALTIME" "${pin[@]}" \
+      love bench/startup/love "$assets" >/dev/null 2>&1 || true
+  fi
+  [ -s "$out" ] || { echo "startup: $who presented nothing" >&2; exit 1; }
+  head -1 "$out"
+}
+
+results=$work/results
+launch engine warm >/dev/null  # fills each warm cache
+launch love warm >/dev/null
+for ((round = 1; round <= rounds; ++round)); do
+  if ((round % 2)); then order=(engine love); else order=(love engine); fi
+  for cache in cold warm; do
+    for who in "${order[@]}"; do
+      echo "$cache $who $(launch "$who" "$cache")" >> "$results"
+    done
+  done
+done
+
+python3 - "$results" "${BENCH_CORES:-all}" <<'PY'
+import statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    cache, who, ms = line.split()
+    rows.setdefault(cache, {}).setdefault(who, []).append(float(ms))
+print("exec to the first title frame, ms (median [min-max]), cores: %s" % sys.argv[2])
+print("%-20s %22s %22s %10s" % ("shader cache", "engine", "LOVE", "engine/LOVE"))
+for cache, by in rows.items():
+    e, l = by["engine"], by["love"]
+    cell = lambda v: "%7.1f [%5.1f-%5.1f]" % (statistics.median(v), min(v), max(v))
+    print("%-20s %22s %22s %10.2f" % (cache, cell(e), cell(l), statistics.median(e) / statistics.median(l)))
+PY
