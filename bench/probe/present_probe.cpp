@@ -6,10 +6,12 @@
 //   BELVIA_PROBE_T0=SECONDS    wall-clock start (bash's $EPOCHREALTIME just before exec);
 //                              without it, times count from the probe's load
 //   BELVIA_PROBE_EXIT_AFTER=N  ends the program right after its N-th present
-//   BELVIA_PROBE_SHOT=FILE     writes the frame of the last present asked for (PPM), to check it
-//                              shows what the bench thinks it shows
+//   BELVIA_PROBE_SHOT=FILE     writes a frame as it is presented (PPM), to check it shows what the
+//                              bench thinks it shows: the last one asked for, or the next one after
+//                              a SIGUSR1
 // Built by the bench preset; used by bench/startup.sh and bench/spa_drag.sh.
 #include <dlfcn.h>
+#include <signal.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -29,6 +31,8 @@ double nowSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+volatile sig_atomic_t shotAsked = 0;
+
 struct Probe {
     double t0 = nowSeconds();
     long exitAfter = 0;
@@ -41,7 +45,9 @@ struct Probe {
         if (const char* n = std::getenv("BELVIA_PROBE_EXIT_AFTER")) exitAfter = std::atol(n);
         out = std::getenv("BELVIA_PROBE_OUT");
         shot = std::getenv("BELVIA_PROBE_SHOT");
+        if (shot && !*shot) shot = nullptr;
         presents.reserve(1 << 16);
+        if (shot) signal(SIGUSR1, [](int) { shotAsked = 1; });
     }
     ~Probe() { write(); }
 
@@ -85,7 +91,10 @@ extern "C" __attribute__((visibility("default"))) void SDL_GL_SwapWindow(void* w
     static const auto real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
     Probe& p = probe();
     const bool last = p.exitAfter > 0 && static_cast<long>(p.presents.size()) + 1 >= p.exitAfter;
-    if (last && p.shot) writeShot(window, p.shot);
+    if ((last || shotAsked) && p.shot) {
+        shotAsked = 0;
+        writeShot(window, p.shot);
+    }
     if (real) real(window);
     p.presents.push_back((nowSeconds() - p.t0) * 1e3);
     if (last) {
