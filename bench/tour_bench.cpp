@@ -2,10 +2,14 @@
 // renderer, drawing the frames the desktop would draw, and reports the worst frame around every
 // scene change: the main thread's CPU time and the wall time of each frame, from the button press
 // that asks for the change (its 0.4 s delay) to the end of the slide. With several rounds it also
-// reports the process's resident memory after each, to show it stays flat.
+// reports the process's resident memory after each, to show it stays flat. Each worst frame is
+// taken apart: drawing (building batches and the GL calls), getting pages' pixels (decoding on
+// the spot or waiting for the worker) and uploading them, uploads ahead of a slide, GL's finish
+// (the rasteriser's threads), and the rest (ticks, scenes being made, drawing the tree).
 //
 //     belvia_tour_bench [--rounds N] [--frame WxH] [--script FILE] [--assets DIR] [--every-frame]
 //                       [--no-decode-ahead] [--fast] [--list-over MS]
+// The figures the budget is about are taken on two cores: taskset -c 0,1 belvia_tour_bench
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -17,9 +21,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/pictures/texture.h"
+#include "engine/render/gles2/gles2_renderer.h"
 #include "platform/headless/headless_cli.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/offscreen_renderer.h"
@@ -40,10 +46,32 @@ struct Options {
     double listOver = 0;  // > 0: every frame of more CPU ms than this is listed
 };
 
+// Where a frame's time went inside the renderer (ms; CPU of this thread where it says so, wall
+// time otherwise).
+struct Parts {
+    double drawCpu = 0;     // drawFrame: batches and GL calls, uploads a frame needs included
+    double prepareCpu = 0;  // preparePages: uploads ahead of a slide
+    double pixels = 0;      // decoding pixels on the spot or waiting for the worker's (wall)
+    double upload = 0;      // GL texture calls (wall)
+    double finish = 0;      // waiting for GL to finish the frame (wall)
+    int uploads = 0;
+
+    Parts& operator+=(const Parts& o) {
+        drawCpu += o.drawCpu;
+        prepareCpu += o.prepareCpu;
+        pixels += o.pixels;
+        upload += o.upload;
+        finish += o.finish;
+        uploads += o.uploads;
+        return *this;
+    }
+};
+
 struct Frame {
     double cpuMs = 0, wallMs = 0;
     bool drawn = false;
     bool holding = false;  // a slide waiting for its pictures
+    Parts parts;
 };
 
 struct Change {
@@ -55,6 +83,7 @@ struct Change {
 struct Worst {
     double cpuMs = 0, wallMs = 0;
     int heldFrames = 0;
+    Frame frame;  // the frame of most CPU
 };
 
 double seconds(clockid_t clock) {
@@ -62,6 +91,46 @@ double seconds(clockid_t clock) {
     clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+
+// The offscreen renderer with each call timed and taken apart; the parts of the frame under way
+// add up until the frame listener takes them.
+class TimedRenderer : public engine::Renderer {
+  public:
+    explicit TimedRenderer(headless::OffscreenRenderer& inner) : inner_(inner) {}
+
+    void drawFrame(const engine::DrawList& list, engine::Size designSize) override {
+        const auto before = inner_.gles2().uploadCosts();
+        const double cpu0 = seconds(CLOCK_THREAD_CPUTIME_ID);
+        inner_.gles2().drawFrame(list, designSize);  // the offscreen context stays current
+        const double cpu1 = seconds(CLOCK_THREAD_CPUTIME_ID), wall1 = seconds(CLOCK_MONOTONIC);
+        inner_.gles2().finish();
+        parts_.finish += (seconds(CLOCK_MONOTONIC) - wall1) * 1e3;
+        parts_.drawCpu += (cpu1 - cpu0) * 1e3;
+        addUploads(before);
+    }
+    bool captureLastFrame(const std::string& path) override {
+        return inner_.captureLastFrame(path);
+    }
+    bool preparePages(const std::vector<const engine::TexturePage*>& pages) override {
+        const auto before = inner_.gles2().uploadCosts();
+        const double cpu0 = seconds(CLOCK_THREAD_CPUTIME_ID);
+        const bool ready = inner_.preparePages(pages);
+        parts_.prepareCpu += (seconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) * 1e3;
+        addUploads(before);
+        return ready;
+    }
+    Parts take() { return std::exchange(parts_, Parts{}); }
+
+  private:
+    void addUploads(const engine::gles2::UploadCosts& before) {
+        const auto& after = inner_.gles2().uploadCosts();
+        parts_.pixels += after.pixelsMs - before.pixelsMs;
+        parts_.upload += after.glMs - before.glMs;
+        parts_.uploads += after.steps - before.steps;
+    }
+    headless::OffscreenRenderer& inner_;
+    Parts parts_;
+};
 
 long residentKb() {
     long pages = 0, resident = 0;
@@ -105,8 +174,8 @@ struct Round {
     std::vector<Change> changes;
 };
 
-bool playRound(const Options& options, const headless::Script& script,
-               headless::OffscreenRenderer& renderer, Round& round) {
+bool playRound(const Options& options, const headless::Script& script, TimedRenderer& renderer,
+               Round& round) {
     headless::HostOptions hostOptions;
     hostOptions.frame = options.frame;
     hostOptions.assetRoot = options.assets;
@@ -129,7 +198,7 @@ bool playRound(const Options& options, const headless::Script& script,
     host.setFrameListener([&](bool drawn) {
         const double nowCpu = seconds(CLOCK_THREAD_CPUTIME_ID), nowWall = seconds(CLOCK_MONOTONIC);
         round.frames.push_back({(nowCpu - cpu) * 1e3, (nowWall - wall) * 1e3, drawn,
-                                host.director().isHoldingSlide()});
+                                host.director().isHoldingSlide(), renderer.take()});
         cpu = nowCpu;
         // Real time, as on a screen: the worker decodes while frames wait for their turn.
         due += 1.0 / 60.0;
@@ -162,6 +231,7 @@ Worst worstAround(const Round& round, const Change& change) {
     const std::size_t last = std::min(round.frames.size(), change.frame + slide + 10);
     Worst worst;
     for (std::size_t i = first; i < last; ++i) {
+        if (round.frames[i].cpuMs > worst.cpuMs) worst.frame = round.frames[i];
         worst.cpuMs = std::max(worst.cpuMs, round.frames[i].cpuMs);
         worst.wallMs = std::max(worst.wallMs, round.frames[i].wallMs);
         worst.heldFrames += round.frames[i].holding ? 1 : 0;
@@ -194,11 +264,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string why;
-    auto renderer = headless::OffscreenRenderer::create(options.frame, &why);
-    if (!renderer) {
+    auto offscreen = headless::OffscreenRenderer::create(options.frame, &why);
+    if (!offscreen) {
         std::fprintf(stderr, "tour_bench: no offscreen GL: %s\n", why.c_str());
         return 1;
     }
+    TimedRenderer renderer(*offscreen);
     // The script's shots land in a folder of our own.
     std::string folder = (fs::temp_directory_path() / "belvia-tour-bench-XXXXXX").string();
     if (!mkdtemp(folder.data())) return 1;
@@ -209,7 +280,7 @@ int main(int argc, char** argv) {
     std::vector<long> memory;
     for (int r = 0; r < options.rounds; ++r) {
         Round round;
-        if (!playRound(options, script, *renderer, round)) return 1;
+        if (!playRound(options, script, renderer, round)) return 1;
         memory.push_back(residentKb());
         rounds.push_back(std::move(round));
     }
@@ -226,6 +297,7 @@ int main(int argc, char** argv) {
     std::printf("%-36s %-12s %11s %11s %11s %8s\n", "scene change", "slide", "CPU ms max",
                 "CPU ms med", "wall ms max", "held ms");
     double tourWorst = 0;
+    std::vector<std::pair<std::string, Frame>> worstFrames;
     for (std::size_t c = 1; c < first.changes.size(); ++c) {
         std::vector<double> cpu;
         Worst worst;
@@ -233,6 +305,7 @@ int main(int argc, char** argv) {
             if (c >= round.changes.size()) continue;
             const Worst w = worstAround(round, round.changes[c]);
             cpu.push_back(w.cpuMs);
+            if (w.cpuMs > worst.cpuMs) worst.frame = w.frame;
             worst.cpuMs = std::max(worst.cpuMs, w.cpuMs);
             worst.wallMs = std::max(worst.wallMs, w.wallMs);
             worst.heldFrames = std::max(worst.heldFrames, w.heldFrames);
@@ -243,8 +316,19 @@ int main(int argc, char** argv) {
         std::printf("%-36s %-12s %11.2f %11.2f %11.2f %8.0f\n", name.c_str(),
                     change.transition.c_str(), worst.cpuMs, median(cpu), worst.wallMs,
                     worst.heldFrames * 1000.0 / 60.0);
+        worstFrames.emplace_back(name, worst.frame);
     }
     std::printf("worst transition frame: %.2f ms of CPU (budget 16.7)\n", tourWorst);
+    std::printf(
+        "\nwhat each worst frame is made of, ms (CPU: this thread's; the rest wall time)\n");
+    std::printf("%-36s %7s %7s %8s %7s %8s %7s %7s %7s\n", "scene change", "CPU", "draw", "prepare",
+                "rest", "pixels", "upload", "uploads", "finish");
+    for (const auto& [name, f] : worstFrames) {
+        const Parts& p = f.parts;
+        std::printf("%-36s %7.2f %7.2f %8.2f %7.2f %8.2f %7.2f %7d %7.2f\n", name.c_str(), f.cpuMs,
+                    p.drawCpu, p.prepareCpu, std::max(0.0, f.cpuMs - p.drawCpu - p.prepareCpu),
+                    p.pixels, p.upload, p.uploads, p.finish);
+    }
     if (options.listOver > 0) {
         std::size_t change = 0;
         for (std::size_t i = 0; i < first.frames.size(); ++i) {

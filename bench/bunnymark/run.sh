@@ -6,7 +6,11 @@
 #   GL driver's rasteriser threads included) and the main thread's (the game's work and the GL
 #   calls with what the driver does inside them);
 #   the most sprites at 60 fps, tiny sprites (vertex-bound) and 32-pixel ones (fill-bound).
+# LOVE runs twice: as it comes, and under the allocator setting the engine's renderer makes for
+# itself (glibc's M_TRIM_THRESHOLD at 32 MiB, given to LOVE as the glibc.malloc.trim_threshold tunable), so
+# the lead that setting alone gives shows apart from the rest.
 # Usage: bench/bunnymark/run.sh [ROUNDS]   after cmake --build --preset bench
+#        BENCH_CORES=0,1 pins every run to those cores (taskset)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-3}
@@ -22,16 +26,21 @@ export MESA_SHADER_CACHE_DISABLE=true SDL_AUDIODRIVER=dummy
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 
+pin=()
+[ -n "${BENCH_CORES:-}" ] && pin=(taskset -c "$BENCH_CORES")
+
 # One run in a window of its own, recording "<case>/<field> <who> <value>" for each field asked.
 run() {
   local case=$1 who=$2 fields=$3; shift 3
-  local line
-  if [ "$who" = engine ]; then
-    line=$(xvfb-run -a -s "-screen 0 1024x1280x24" "$ours" "$@" 2>/dev/null | tail -1)
-  else
-    line=$(xvfb-run -a -s "-screen 0 1024x1280x24" love bench/bunnymark/love "$@" 2>/dev/null |
-           tail -1)
-  fi
+  local line x=(xvfb-run -a -s "-screen 0 1024x1280x24")
+  case "$who" in
+    engine) line=$("${x[@]}" "${pin[@]}" "$ours" "$@" 2>/dev/null | tail -1) ;;
+    love) line=$("${x[@]}" "${pin[@]}" love bench/bunnymark/love "$@" 2>/dev/null | tail -1) ;;
+    love-trim)
+      line=$("${x[@]}" env GLIBC_TUNABLES=glibc.malloc.trim_threshold=$((32 << 20)) "${pin[@]}" \
+             love bench/bunnymark/love \
+             "$@" 2>/dev/null | tail -1) ;;
+  esac
   local field value
   for field in ${fields//,/ }; do
     value=$(echo "$line" | awk -v f="$field" '{for (i = 1; i < NF; ++i) if ($i == f) print $(i + 1)}')
@@ -53,7 +62,7 @@ for ((round = 1; round <= rounds; ++round)); do
   for c in "${cases[@]}"; do
     read -r name fields args <<< "$c"
     # The order alternates, so neither side always runs on a warmer machine.
-    if ((round % 2)); then order=(engine love); else order=(love engine); fi
+    if ((round % 2)); then order=(engine love love-trim); else order=(love-trim love engine); fi
     for who in "${order[@]}"; do
       # shellcheck disable=SC2086
       run "$name" "$who" "$fields" $args
@@ -68,8 +77,11 @@ rows = {}
 for line in open(sys.argv[1]):
     case, who, value = line.split()
     rows.setdefault(case, {}).setdefault(who, []).append(float(value))
-print("%-28s %12s %12s %14s" % ("figure (median)", "engine", "LOVE", "engine / LOVE"))
+print("%-28s %10s %10s %10s %12s %12s" % ("figure (median)", "engine", "LOVE", "LOVE trim",
+                                           "engine/LOVE", "engine/trim"))
 for case, by in rows.items():
-    e, l = statistics.median(by["engine"]), statistics.median(by["love"])
-    print("%-28s %12.3f %12.3f %14.2f" % (case, e, l, e / l if l else float("nan")))
+    e, l, t = (statistics.median(by[w]) for w in ("engine", "love", "love-trim"))
+    ratio = lambda a, b: a / b if b else float("nan")
+    print("%-28s %10.3f %10.3f %10.3f %12.2f %12.2f" % (case, e, l, t, ratio(e, l), ratio(e, t)))
+print("(CPU figures: lower is better; the most sprites at 60 fps: higher is better)")
 PY

@@ -80,7 +80,8 @@ void writeShot(void* window, const char* path) {
     if (!f) return;
     std::fprintf(f, "P6\n%d %d\n255\n", w, h);
     for (int y = h - 1; y >= 0; --y) {
-        for (int x = 0; x < w; ++x) std::fwrite(&rgba[(static_cast<std::size_t>(y) * w + x) * 4], 1, 3, f);
+        for (int x = 0; x < w; ++x)
+            std::fwrite(&rgba[(static_cast<std::size_t>(y) * w + x) * 4], 1, 3, f);
     }
     std::fclose(f);
 }

@@ -57,6 +57,8 @@ class Gles2Renderer : public Renderer {
     // Texture binds the last frame made (a page bound once counts once).
     int lastTextureBinds() const { return textureBinds_; }
     std::size_t uploadedTextures() const { return textures_.uploadedCount(); }
+    // Time spent getting pages' pixels and uploading them, since the renderer was made.
+    const gles2::UploadCosts& uploadCosts() const { return textures_.costs(); }
 
   private:
     Gles2Renderer() = default;

@@ -3,6 +3,7 @@
 #include "engine/render/gles2/gles2_texture_store.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 
 #include "engine/base/log.h"
@@ -17,6 +18,11 @@ void setSampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+double millisSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 // About what llvmpipe uploads in 5 ms: a strip of a big page per preparing step.
@@ -78,7 +84,10 @@ bool TextureStore::uploadStep(const TexturePage* page) {
 
 TextureStore::Uploaded* TextureStore::prepareEntry(const TexturePage& page) {
     auto known = names_.find(&page);
-    if (refused_.count(page.file) || !fits(page) || !textureCache().loadPixels(page)) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool loaded = !refused_.count(page.file) && fits(page) && textureCache().loadPixels(page);
+    costs_.pixelsMs += millisSince(start);
+    if (!loaded) {
         if (known != names_.end()) {
             glDeleteTextures(1, &known->second.name);
             names_.erase(known);
@@ -115,6 +124,13 @@ TextureStore::Uploaded* TextureStore::prepareEntry(const TexturePage& page) {
 }
 
 void TextureStore::uploadRows(Uploaded& entry, const TexturePage& page, int rows) {
+    const auto start = std::chrono::steady_clock::now();
+    sendRows(entry, page, rows);
+    costs_.glMs += millisSince(start);
+    ++costs_.steps;
+}
+
+void TextureStore::sendRows(Uploaded& entry, const TexturePage& page, int rows) {
     glBindTexture(GL_TEXTURE_2D, entry.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows arrive top row first and v = 0 is the top row, so they go up unflipped. They are

@@ -22,6 +22,14 @@ struct TexturePage;
 
 namespace engine::gles2 {
 
+// Where uploading went, added up since the store was made (benches read it around a frame): a
+// clock read per upload step, nothing per frame.
+struct UploadCosts {
+    double pixelsMs = 0;  // getting the pixels: decoding on the spot, or waiting for the worker's
+    double glMs = 0;      // the GL calls that make and fill textures
+    int steps = 0;        // uploads (whole pages and strips)
+};
+
 class TextureStore {
   public:
     TextureStore() = default;
@@ -41,6 +49,7 @@ class TextureStore {
     // nothing to do yet (decode not finished) or at all.
     bool uploadStep(const TexturePage* page);
     std::size_t uploadedCount() const { return names_.size(); }
+    const UploadCosts& costs() const { return costs_; }
 
   private:
     struct Uploaded {
@@ -55,6 +64,7 @@ class TextureStore {
     Uploaded* prepareEntry(const TexturePage& page);
     // Uploads up to `rows` more rows (the first call sizes the texture).
     void uploadRows(Uploaded& entry, const TexturePage& page, int rows);
+    void sendRows(Uploaded& entry, const TexturePage& page, int rows);  // uploadRows, untimed
     // Once every row is up: the page points at the name and gives its pixels back.
     bool finishIfComplete(Uploaded& entry, const TexturePage& page);
     // False (logged once) for a page no GL texture can hold.
@@ -73,6 +83,7 @@ class TextureStore {
         int width = 0, height = 0;
     };
     std::vector<Spare> spares_;  // sized textures of pages that went, for the next of their size
+    UploadCosts costs_;
 };
 
 }  // namespace engine::gles2
