@@ -1,6 +1,7 @@
-// Where a frame goes, screen by screen: draw calls, texture binds, quads (and quads culled), and
-// the engine thread's CPU time per frame split into the tick, building the draw list and handing
-// it to GL (the offscreen GLES2 renderer, 768 x 1024, Mesa). Medians over many frames.
+// Where a frame goes, screen by screen: draw calls, texture binds, quads (and quads culled), the
+// pixels shaded (blended and opaque, counted from the quads after clips, in millions and in whole
+// screens), and the engine thread's CPU time per frame split into the tick, building the draw list
+// and handing it to GL (the offscreen GLES2 renderer, 768 x 1024, Mesa). Medians over many frames.
 //
 //   build/release/bench/belvia_screen_table [--frames N] [--batches] [--no-atlas] [--shots DIR]
 //   [--assets DIR]
@@ -18,6 +19,7 @@
 #include "bench/screen_walk.h"
 #include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/fill_count.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "platform/headless/offscreen_renderer.h"
 
@@ -90,8 +92,9 @@ int main(int argc, char** argv) {
     engine::Gles2Renderer& gl = renderer->gles2();
     engine::DrawList list;
 
-    std::printf("%-22s %5s %5s %6s %6s %8s %8s %8s %8s\n", "screen", "calls", "binds", "quads",
-                "culled", "tick_us", "build_us", "submit_us", "total_us");
+    std::printf("%-22s %5s %5s %6s %6s %7s %7s %6s %8s %8s %8s %8s\n", "screen", "calls", "binds",
+                "quads", "culled", "blend_M", "opaq_M", "xscr", "tick_us", "build_us", "submit_us",
+                "total_us");
     bench::walkScreens(host, [&](const bench::ScreenStop& stop) {
         engine::Director& director = host.director();
         std::vector<double> tick, build, submit;
@@ -115,9 +118,14 @@ int main(int argc, char** argv) {
             submit.push_back(t3 - t2);
         }
         const double tickUs = median(tick), buildUs = median(build), submitUs = median(submit);
-        std::printf("%-22s %5d %5d %6zu %6zu %8.1f %8.1f %9.1f %8.1f\n", stop.name.c_str(),
-                    gl.lastDrawCalls(), gl.lastTextureBinds(), list.quadCount(), list.culledCount(),
-                    tickUs, buildUs, submitUs, tickUs + buildUs + submitUs);
+        const engine::Size pixels(static_cast<float>(renderer->width()),
+                                  static_cast<float>(renderer->height()));
+        const engine::FillCount fill = engine::countFill(list, director.winSize(), pixels, pixels);
+        std::printf("%-22s %5d %5d %6zu %6zu %7.2f %7.2f %6.2f %8.1f %8.1f %9.1f %8.1f\n",
+                    stop.name.c_str(), gl.lastDrawCalls(), gl.lastTextureBinds(), list.quadCount(),
+                    list.culledCount(), fill.blended / 1e6, fill.opaque / 1e6,
+                    fill.shaded() / fill.cleared, tickUs, buildUs, submitUs,
+                    tickUs + buildUs + submitUs);
         if (batches) printBatches(list);
         if (!shots.empty()) {
             std::string file = stop.name;
