@@ -1,6 +1,7 @@
 // Bunnymark on the engine: N sprites of one small picture bouncing under gravity in a 768 x 1024
-// window, each moved every frame and drawn through the node tree, the draw list and the GLES2
-// renderer, presented with no vsync. Its twin for LOVE is love/main.lua; run.sh plays both.
+// window (bunnies.h), each moved every frame and drawn through the node tree, the draw list and
+// the GLES2 renderer, presented with no vsync. Its twin for LOVE is love/main.lua; run.sh plays
+// both.
 //
 //   belvia_bunnymark --count N [--size S] [--frames F]   CPU and wall time per frame at N
 //   belvia_bunnymark --find-max [--size S] [--frames F]  the most sprites still at 60 fps
@@ -21,45 +22,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/bunnymark/bunnies.h"
 #include "engine/node/scene.h"
-#include "engine/node/sprite.h"
-#include "engine/pictures/texture.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
 #include "platform/desktop/sdl_window.h"
 
 namespace {
 
-constexpr float kWidth = 768, kHeight = 1024, kGravity = -980;
+using bunnymark::kHeight;
+using bunnymark::kWidth;
 constexpr int kWarmUp = 20;
-
-// The same start for every run and for the LOVE twin: a small linear congruential sequence.
-struct Lcg {
-    std::uint32_t state = 12345;
-    float next() {  // 0 .. 1
-        state = state * 1103515245u + 12345u;
-        return static_cast<float>((state >> 8) & 0xffff) / 65535.0f;
-    }
-};
-
-// A soft disc of `side` pixels (alpha at the rim, as a bunny's outline would have).
-std::string makePicture(int side) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side) * side * 4);
-    const float c = (side - 1) / 2.0f, r = side / 2.0f;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const float d = std::hypot(x - c, y - c) / r;
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * side + x) * 4];
-            p[0] = 250;
-            p[1] = 220;
-            p[2] = 235;
-            p[3] = static_cast<std::uint8_t>(d >= 1 ? 0 : (d > 0.7f ? (1 - d) / 0.3f * 255 : 255));
-        }
-    }
-    const std::string name = "bunny-" + std::to_string(side) + ".png";
-    engine::textureCache().add(name, side, side, std::move(rgba));
-    return name;
-}
 
 double threadMillis() {
     timespec t{};
@@ -67,61 +40,28 @@ double threadMillis() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-struct Bunny {
-    engine::Sprite* sprite;
-    float x, y, vx, vy;
-};
-
 class Mark {
   public:
-    Mark(desktop::SdlWindow& window, int side) : window_(window), picture_(makePicture(side)) {
+    Mark(desktop::SdlWindow& window, int side) : window_(window) {
         auto view = std::make_unique<engine::GLView>("bunnymark", engine::Size(kWidth, kHeight));
         view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ExactFit);
         director_.setOpenGLView(std::move(view));
         director_.setDrawPolicy(engine::DrawPolicy::EveryFrame);
         director_.setRenderer(&window.renderer());
         auto scene = engine::Scene::create();
-        scene_ = scene.get();
+        bunnies_ = std::make_unique<bunnymark::Bunnies>(*scene, bunnymark::makePicture(side));
         director_.runWithScene(std::move(scene));
     }
     ~Mark() { director_.setRenderer(nullptr); }
 
     void resize(int count) {
-        while (static_cast<int>(bunnies_.size()) < count) {
-            auto sprite = engine::Sprite::create(picture_);
-            Bunny b{nullptr, random_.next() * kWidth, kHeight * (0.5f + 0.5f * random_.next()),
-                    (random_.next() - 0.5f) * 400, (random_.next() - 0.5f) * 400};
-            sprite->setPosition(b.x, b.y);
-            b.sprite = scene_->addChild(std::move(sprite));
-            bunnies_.push_back(b);
-        }
-        while (static_cast<int>(bunnies_.size()) > count) {
-            bunnies_.back().sprite->removeFromParent();
-            bunnies_.pop_back();
-        }
+        bunnies_->resize(count);
         director_.tick(1);  // removals take effect at the end of a tick
     }
 
     // One frame: move every bunny, draw, present.
     void frame(float dt) {
-        for (Bunny& b : bunnies_) {
-            b.vy += kGravity * dt;
-            b.x += b.vx * dt;
-            b.y += b.vy * dt;
-            if (b.x < 0 || b.x > kWidth) {
-                b.vx = -b.vx;
-                b.x = b.x < 0 ? 0 : kWidth;
-            }
-            if (b.y < 0) {
-                b.vy = -b.vy * 0.85f;
-                b.y = 0;
-                if (random_.next() > 0.5f) b.vy += random_.next() * 600;
-            } else if (b.y > kHeight) {
-                b.vy = 0;
-                b.y = kHeight;
-            }
-            b.sprite->setPosition(b.x, b.y);
-        }
+        bunnies_->step(dt);
         director_.mainLoop(dt);
         window_.present();
         SDL_PumpEvents();
@@ -145,11 +85,8 @@ class Mark {
 
   private:
     desktop::SdlWindow& window_;
-    std::string picture_;
     engine::Director director_;
-    engine::Scene* scene_ = nullptr;
-    std::vector<Bunny> bunnies_;
-    Lcg random_;
+    std::unique_ptr<bunnymark::Bunnies> bunnies_;
 };
 
 // Doubles the count while frames stay within 1/60 s, then halves the gap to about 2 %.
