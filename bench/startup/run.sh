@@ -9,9 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-15}
-game=build/bench/platform/desktop/belvia
+game=${BENCH_GAME:-build/bench/platform/desktop/belvia}
 probe=$PWD/build/bench/bench/libbelvia_present_probe.so
-assets=$PWD/build/bench/game-assets
+assets=${BENCH_ASSETS:-$PWD/build/bench/game-assets}
 for f in "$game" "$probe"; do
   [ -e "$f" ] || { echo "startup: $f is not built (cmake --preset bench && cmake --build --preset bench)" >&2; exit 1; }
 done
