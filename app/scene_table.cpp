@@ -80,10 +80,11 @@ void followSceneTable(Exit exit) {
 }
 
 const std::vector<std::string>& pictureGroups(ScreenId screen) {
-    static const std::vector<std::string> menus{"menus"}, spa{"menus", "girl", "spa"},
-        makeUp{"menus", "girl", "makeup"}, dressUp{"menus", "dressup"};
+    static const std::vector<std::string> title{"title"}, menus{"menus"},
+        spa{"menus", "girl", "spa"}, makeUp{"menus", "girl", "makeup"}, dressUp{"menus", "dressup"};
     switch (screen) {
         case ScreenId::Title:
+            return title;
         case ScreenId::Chooser:
             return menus;
         case ScreenId::Spa:

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/draw_list.h"
 #include "engine/pictures/texture_region.h"
+#include "engine/render/draw_list.h"
 
 namespace {
 
