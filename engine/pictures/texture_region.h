@@ -5,9 +5,18 @@
 // coordinates below into its vertices.
 #pragma once
 
+#include <array>
+
 namespace engine {
 
 struct TexturePage;
+
+// A corner of the kept part with nothing to show: the triangle between the corner and a line from
+// `x` along its horizontal edge to `y` along its vertical edge (fractions of the kept part's width
+// and height) holds only texels that filter to nothing. Zero in either: no cut.
+struct CornerCut {
+    float x = 0, y = 0;
+};
 
 struct TextureRegion {
     const TexturePage* page = nullptr;  // nullptr: a solid quad (the renderer's white texel)
@@ -17,6 +26,11 @@ struct TextureRegion {
     // Its texture coordinates in the page; u0, v0 at the kept part's top-left (v = 0 at the top).
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     bool opaque = false;  // every texel fully opaque: may be drawn without blending
+    // The kept part's outline: its corners cut off where nothing shows (bottom-left, bottom-right,
+    // top-right, top-left), and the share of its area they take away. Fractions, so they hold at
+    // any density the page is drawn at.
+    std::array<CornerCut, 4> cuts{};
+    float cutShare = 0;
 };
 
 }  // namespace engine

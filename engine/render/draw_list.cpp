@@ -11,6 +11,10 @@ namespace {
 // opaque quads join the blended batch around them, so they never split a run of one page.
 constexpr float kOpaqueBatchArea = 256.0f * 256.0f;
 
+// Cutting a picture's corners off costs a few more vertices (two more quads at most): worth it
+// where it spares at least this much area (design units), about a 32 x 32 square.
+constexpr float kMinCutSaving = 1024.0f;
+
 float quadArea(const Vertex (&q)[4]) {
     // Two triangles' cross products; mirrored quads come out negative.
     const float cross1 =
@@ -28,12 +32,68 @@ void DrawList::addSprite(const TextureRegion* region, const AffineTransform& t, 
     const TextureRegion& f = region ? *region : kSolid;
     const float x0 = f.left * size.width, x1 = f.right * size.width;
     const float y0 = f.bottom * size.height, y1 = f.top * size.height;
+    if (f.cutShare > 0 &&
+        f.cutShare * std::fabs((x1 - x0) * (y1 - y0) * (t.a * t.d - t.b * t.c)) >= kMinCutSaving &&
+        addOutline(f, t, size, color, blend)) {
+        return;
+    }
     // Corners: bottom-left, bottom-right, top-right, top-left (v = v1 at the kept part's bottom).
     Vertex quad[4] = {{t.a * x0 + t.c * y0 + t.tx, t.b * x0 + t.d * y0 + t.ty, f.u0, f.v1, color},
                       {t.a * x1 + t.c * y0 + t.tx, t.b * x1 + t.d * y0 + t.ty, f.u1, f.v1, color},
                       {t.a * x1 + t.c * y1 + t.tx, t.b * x1 + t.d * y1 + t.ty, f.u1, f.v0, color},
                       {t.a * x0 + t.c * y1 + t.tx, t.b * x0 + t.d * y1 + t.ty, f.u0, f.v0, color}};
     addQuad(f.page, blend, quad, f.opaque);
+}
+
+bool DrawList::addOutline(const TextureRegion& f, const AffineTransform& t, Size size,
+                          Color4B color, BlendMode blend) {
+    const auto& c = f.cuts;  // bottom-left, bottom-right, top-right, top-left
+    // Cuts meeting on an edge would turn the outline inside out: draw the whole quad instead.
+    if (c[0].x + c[1].x > 1 || c[3].x + c[2].x > 1 || c[0].y + c[3].y > 1 || c[1].y + c[2].y > 1)
+        return false;
+    // The outline counter-clockwise from the bottom-left corner, in fractions of the kept part
+    // (origin bottom-left, y up): each corner a point, or two where it is cut.
+    struct Corner {
+        float fx, fy;          // the corner
+        float alongX, alongY;  // towards the neighbours: +1 or -1
+    };
+    static constexpr Corner kCorners[4] = {
+        {0, 0, 1, 1}, {1, 0, -1, 1}, {1, 1, -1, -1}, {0, 1, 1, -1}};
+    float points[8][2];
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Corner& k = kCorners[i];
+        if (c[i].x <= 0 || c[i].y <= 0) {
+            points[n][0] = k.fx;
+            points[n++][1] = k.fy;
+            continue;
+        }
+        // Counter-clockwise, the bottom and top corners meet their vertical edge second and
+        // first respectively.
+        const float onX[2] = {k.fx + k.alongX * c[i].x, k.fy};
+        const float onY[2] = {k.fx, k.fy + k.alongY * c[i].y};
+        const bool horizontalFirst = i == 1 || i == 3;
+        const float* first = horizontalFirst ? onX : onY;
+        const float* second = horizontalFirst ? onY : onX;
+        points[n][0] = first[0];
+        points[n++][1] = first[1];
+        points[n][0] = second[0];
+        points[n++][1] = second[1];
+    }
+    const float kw = f.right - f.left, kh = f.top - f.bottom;
+    auto vertex = [&](int i) {
+        const float fx = points[i][0], fy = points[i][1];
+        const float x = (f.left + kw * fx) * size.width, y = (f.bottom + kh * fy) * size.height;
+        return Vertex{t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty, f.u0 + (f.u1 - f.u0) * fx,
+                      f.v1 + (f.v0 - f.v1) * fy, color};
+    };
+    // A fan from the first point, two triangles a quad (the last may repeat its final point).
+    for (int i = 1; i + 1 < n; i += 2) {
+        const int last = std::min(i + 2, n - 1);
+        const Vertex quad[4] = {vertex(0), vertex(i), vertex(i + 1), vertex(last)};
+        addQuad(f.page, blend, quad, false);
+    }
+    return true;
 }
 
 bool DrawList::outside(const Vertex (&q)[4]) const {

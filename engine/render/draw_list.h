@@ -1,6 +1,7 @@
 // DrawList: what a frame draws, built by the tree traversal and shared by every renderer.
 //
-// Quads are in world design units (origin bottom-left, y up). Consecutive quads sampling the same
+// Quads are in world design units (origin bottom-left, y up); a large picture whose region has cut
+// corners comes as the two or three quads of its outline. Consecutive quads sampling the same
 // texture page with the same blend mode merge into one batch, which a GPU renderer draws in one
 // call; pictures packed into one atlas page therefore share batches. Quads entirely outside the
 // cull rectangle (the screen) or the clip in force are dropped as they are added. Large quads of
@@ -73,6 +74,10 @@ class DrawList {
 
   private:
     bool outside(const Vertex (&quad)[4]) const;
+    // A picture with cut corners as the few quads of its outline; false when its cuts do not
+    // make an outline (then the whole quad is drawn).
+    bool addOutline(const TextureRegion& region, const AffineTransform& nodeToWorld, Size size,
+                    Color4B color, BlendMode blend);
 
     std::vector<Vertex> vertices_;
     std::vector<DrawBatch> batches_;

@@ -2,6 +2,7 @@
 // clipping, draw calls and screen capture, read back from an offscreen frame.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -244,6 +245,56 @@ TEST_F(RendererCapture, FailsWithoutAFrameOrWithAnUnwritablePath) {
     EXPECT_FALSE(renderer_->captureLastFrame(path("no-such-folder/shot.png")));
     EXPECT_FALSE(renderer_->captureLastFrame(""));
     EXPECT_FALSE(renderer_->captureLastFrame(::testing::TempDir()));  // a folder, not a file
+}
+
+// A picture drawn through its outline (corners cut off where the texels filter to nothing) gives
+// the frame the whole quad gives, straight, turned and scaled, over a backdrop.
+TEST_F(RendererPixels, CutCornersDrawTheSameFrameAsTheWholeQuad) {
+    // A 64 x 64 disc of radius 24 centred in the picture: every texel beyond 26 texels of the
+    // centre is empty, so each corner's 45-degree triangle of 16 texels (14.1 texels from the
+    // disc) is two texels clear of anything the filter could reach.
+    std::vector<Color4B> texels;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float d = std::hypot(x + 0.5f - 32, y + 0.5f - 32);
+            texels.push_back(d < 24 ? Color4B{250, 120, static_cast<std::uint8_t>(4 * x), 200}
+                                    : Color4B{0, 0, 0, 0});
+        }
+    }
+    engine::Texture whole = makeTexture(64, 64, texels);
+    engine::Texture cut = whole;
+    for (engine::CornerCut& corner : cut.region.cuts) corner = {16.0f / 64, 16.0f / 64};
+    cut.region.cutShare = 4 * 0.5f * 16 * 16 / (64.0f * 64);
+    auto frame = [&](const engine::Texture& picture) {
+        DrawList list;
+        addRect(list, Rect(0, 0, 768, 1024), {40, 90, 160, 255});
+        const engine::AffineTransform placings[] = {
+            engine::AffineTransform::translation(100, 100),
+            engine::AffineTransform::scaling(2.7f, -1.9f)
+                .then(engine::AffineTransform::rotationClockwise(33))
+                .then(engine::AffineTransform::translation(430.3f, 610.7f))};
+        for (const auto& t : placings) {
+            list.addSprite(&picture.region, t, engine::Size(128, 128), {255, 255, 255, 230});
+        }
+        render(list);
+        return pixels_;
+    };
+    const std::vector<std::uint8_t> expected = frame(whole);
+    const std::vector<std::uint8_t> got = frame(cut);
+    // Texture coordinates interpolated over other triangles may round a filter weight the other
+    // way: a channel here and there one step off, nothing more.
+    int differ = 0, most = 0;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const int d = std::abs(got[i] - expected[i]);
+        differ += d != 0;
+        most = std::max(most, d);
+    }
+    EXPECT_LE(most, 1);
+    EXPECT_LE(differ, 16) << "of " << got.size() << " channels";
+    DrawList outline;
+    outline.addSprite(&cut.region, engine::AffineTransform::translation(0, 0),
+                      engine::Size(128, 128), kWhite);
+    EXPECT_EQ(outline.quadCount(), 3u);  // eight corners fanned out
 }
 
 }  // namespace
