@@ -1,7 +1,8 @@
-// Parsing the atlas manifest: group, page and pic lines (see texture.h), every number read as a
-// bounded whole number and every kept part checked against its page and its picture.
+// Parsing the atlas manifest: group, page, pic and cut lines (see texture.h), every number read as
+// a bounded whole number and every kept part checked against its page and its picture.
 #include "engine/pictures/atlas_manifest.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <unordered_map>
@@ -166,6 +167,42 @@ struct Reader {
         placedOn.emplace(name, line);
         manifest.pictures.emplace(name, std::move(e));
     }
+
+    // A picture's empty corners; a cut that cannot be used leaves the picture drawn whole.
+    void readCut(std::string_view rest) {
+        std::string_view words[8];
+        for (std::string_view& word : words) word = nextWord(rest);
+        const std::string name(restOfLine(rest));
+        if (words[7].empty() || name.empty()) {
+            problem("a cut needs eight lengths and a picture's name; that line is skipped");
+            return;
+        }
+        const auto known = manifest.pictures.find(name);
+        if (known == manifest.pictures.end()) {
+            problem("cut for picture " + named(name) + ", which no pic line placed; skipped");
+            return;
+        }
+        AtlasEntry& e = known->second;
+        int v[8] = {};
+        for (int i = 0; i < 8; ++i) {
+            const int side = i % 2 == 0 ? e.width : e.height;
+            if (!readBounded(words[i], 0, side, v[i])) {
+                problem("cut for picture " + named(name) + ": " + quoted(words[i]) +
+                        " is not a length from 0 to " + std::to_string(side) +
+                        "; it is drawn whole");
+                return;
+            }
+        }
+        // Two cuts of one edge must leave some of it (bottom: 0 and 2, top: 6 and 4; left: 1
+        // and 7, right: 3 and 5), or the outline would turn inside out.
+        if (v[0] + v[2] > e.width || v[6] + v[4] > e.width || v[1] + v[7] > e.height ||
+            v[3] + v[5] > e.height) {
+            problem("cut for picture " + named(name) +
+                    " does not fit its kept part (two cuts overlap on an edge); it is drawn whole");
+            return;
+        }
+        std::copy(std::begin(v), std::end(v), e.cuts.begin());
+    }
 };
 
 }  // namespace
@@ -190,6 +227,8 @@ AtlasManifest parseAtlasManifest(std::string_view text) {
             reader.readPage(rest);
         } else if (kind == "pic") {
             reader.readPicture(rest);
+        } else if (kind == "cut") {
+            reader.readCut(rest);
         } else {
             reader.problem("unknown line kind " + quoted(kind) + "; that line is skipped");
         }

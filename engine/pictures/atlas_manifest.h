@@ -1,6 +1,7 @@
 // The atlas manifest the asset build writes ("atlas.txt", format in texture.h), parsed.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,9 @@ struct AtlasEntry {
     int offsetX = 0, offsetY = 0;             // its top-left corner in the picture
     int fullWidth = 0, fullHeight = 0;        // the picture's whole size
     bool opaque = false;
+    // Its empty corners, pixels along the kept part's edges (the manifest's `cut` line): x and y
+    // of the bottom-left, bottom-right, top-right and top-left corners; zeros when none.
+    std::array<int, 8> cuts{};
 };
 
 struct AtlasManifest {

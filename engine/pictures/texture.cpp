@@ -48,6 +48,19 @@ bool allOpaque(const PixelBuffer& rgba) {
 TexturePage::~TexturePage() { ++g_pagesDestroyed; }
 std::uint64_t TexturePage::destroyedCount() { return g_pagesDestroyed; }
 
+void Texture::cutCorners(const std::array<int, 8>& cuts) {
+    region.cuts = {};
+    region.cutShare = 0;
+    if (frameWidth <= 0 || frameHeight <= 0) return;
+    const float w = static_cast<float>(frameWidth), h = static_cast<float>(frameHeight);
+    for (int i = 0; i < 4; ++i) {
+        const int x = cuts[2 * i], y = cuts[2 * i + 1];
+        if (x <= 0 || y <= 0) continue;
+        region.cuts[i] = {static_cast<float>(x) / w, static_cast<float>(y) / h};
+        region.cutShare += 0.5f * static_cast<float>(x) * static_cast<float>(y) / (w * h);
+    }
+}
+
 void Texture::place(int x, int y, int w, int h, int pictureX, int pictureY) {
     frameX = x;
     frameY = y;
@@ -111,6 +124,7 @@ struct TextureCache::Impl {
         texture->region.opaque = entry->opaque;
         texture->place(entry->x, entry->y, entry->width, entry->height, entry->offsetX,
                        entry->offsetY);
+        texture->cutCorners(entry->cuts);
         return texture;
     }
 

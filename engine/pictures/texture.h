@@ -12,12 +12,16 @@
 //     group spa                          the screen group the following pages belong to
 //     page 2048 1024 atlas-spa-0.png     a page: its size in pixels and its PNG
 //     pic X Y W H OX OY FW FH OPAQUE NAME
+//     cut BX BY RX RY TX TY LX LY NAME   optional, after its pic: the kept part's empty corners
 // Each `pic` line places a picture in the page above it: the W x H pixels at X, Y (from the page's
 // top-left corner) are the part of the picture kept, its transparent borders trimmed away; OX, OY
 // is where that part's top-left corner sits in the picture, FW x FH the picture's full size;
 // OPAQUE is 1 when every pixel of the picture is fully opaque. NAME is the rest of the line
 // (names may hold spaces). Each kept part is surrounded in the page by copies of its edge pixels,
-// so linear filtering at its edges never reaches a neighbour.
+// so linear filtering at its edges never reaches a neighbour. A `cut` line says which corners of
+// a kept part need no drawing: bottom-left, bottom-right, top-right and top-left, each the lengths
+// in pixels along its horizontal and vertical edges of a triangle whose texels filter to nothing
+// (0 0: not cut); large pictures are then drawn as their outline (TextureRegion::cuts).
 //
 // Resolving a name: a picture made from pixels (add), else the manifest (its page is shared by
 // every picture on it), else the picture's own PNG. A Texture's size and place never need its
@@ -40,6 +44,7 @@
 // director draws that frame again, so one broken page never blanks a screen.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -92,6 +97,8 @@ struct Texture {
     void place(int x, int y, int w, int h, int pictureX, int pictureY);
     // The whole picture is its own page.
     void placeWhole() { place(0, 0, width, height, 0, 0); }
+    // After place(): the kept part's empty corners, as the manifest gives them (AtlasEntry::cuts).
+    void cutCorners(const std::array<int, 8>& cuts);
 };
 
 class TextureCache {

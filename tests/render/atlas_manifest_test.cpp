@@ -47,6 +47,52 @@ TEST(AtlasManifest, PicturesTakeTheirGroupAndPageAndNamesKeepTheirSpaces) {
     EXPECT_TRUE(m.pictures.at("bg.png").opaque);
 }
 
+TEST(AtlasManifest, CutCornersBecomeTheRegionsOutline) {
+    const auto m = parseAtlasManifest(
+        "group spa\n"
+        "page 256 128 atlas-spa-0.png\n"
+        "pic 0 0 200 100 0 0 200 100 0 round thing.png\n"
+        "cut 40 20 0 0 100 50 20 10 round thing.png\n");
+    EXPECT_TRUE(m.problems.empty());
+    const engine::AtlasEntry& e = m.pictures.at("round thing.png");
+    EXPECT_EQ(e.cuts, (std::array<int, 8>{40, 20, 0, 0, 100, 50, 20, 10}));
+    engine::Texture texture;
+    texture.width = 200;
+    texture.height = 100;
+    texture.place(e.x, e.y, e.width, e.height, e.offsetX, e.offsetY);
+    texture.cutCorners(e.cuts);
+    const auto& cuts = texture.region.cuts;  // fractions of the kept part; half of x times y each
+    EXPECT_FLOAT_EQ(cuts[0].x, 0.2f);
+    EXPECT_FLOAT_EQ(cuts[0].y, 0.2f);
+    EXPECT_FLOAT_EQ(cuts[1].x, 0.0f);
+    EXPECT_FLOAT_EQ(cuts[2].y, 0.5f);
+    EXPECT_FLOAT_EQ(cuts[3].x, 0.1f);
+    EXPECT_FLOAT_EQ(texture.region.cutShare, (400 + 2500 + 100) / 20000.0f);
+}
+
+// A cut that cannot be used is named and the picture stays, drawn whole.
+TEST(AtlasManifest, BadCutsAreNamedAndThePictureIsDrawnWhole) {
+    struct Case {
+        const char* cut;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cut 1 1 0 0 0 0 0 0 nobody.png", "which no pic line placed"},
+        {"cut 5 1 4 1 0 0 0 0 c.png", "two cuts overlap"},  // the bottom edge cut twice over
+        {"cut 1 -1 0 0 0 0 0 0 c.png", "not a length from 0 to 8"},
+        {"cut 9 1 0 0 0 0 0 0 c.png", "not a length from 0 to 8"},
+        {"cut 1 1 1 c.png", "eight lengths"},
+    };
+    for (const Case& c : cases) {
+        const auto m = parseAtlasManifest(
+            std::string("page 64 64 a.png\npic 0 0 8 8 0 0 8 8 0 c.png\n") + c.cut + "\n");
+        ASSERT_EQ(m.problems.size(), 1u) << c.cut;
+        EXPECT_NE(m.problems[0].find(c.says), std::string::npos) << m.problems[0];
+        ASSERT_EQ(m.pictures.count("c.png"), 1u) << c.cut;
+        EXPECT_EQ(m.pictures.at("c.png").cuts, (std::array<int, 8>{})) << c.cut;
+    }
+}
+
 std::string reproducer(const std::string& name) {
     std::ifstream in(std::string(BELVIA_REPRODUCER_DIR) + "/atlas/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

@@ -33,12 +33,21 @@ PAGE_SIDES = (256, 512, 1024, 2048)
 PAGE_STEP = 16  # a cut-down page's sides are whole multiples of this
 
 
+# Corners are cut off pictures at least this large (kept pixels); smaller ones are drawn whole.
+CUT_MIN_AREA = 64 * 64
+# A cut stays this many pixels clear of every visible pixel, so linear filtering (which reaches a
+# pixel's neighbours) takes nothing but empty ones inside it.
+CUT_MARGIN = 2
+CUT_STEPS = 24  # lengths tried along each edge
+
+
 class Picture:
     def __init__(self, name, surface):
         self.name = name
         self.surface = surface
         self.full_w, self.full_h = surface.get_width(), surface.get_height()
         self.x0, self.y0, self.w, self.h, self.opaque = _kept_part(surface)
+        self.cuts = _corner_cuts(surface, self.x0, self.y0, self.w, self.h, self.opaque)
         self.page_x = self.page_y = 0
 
     @property
@@ -72,6 +81,56 @@ def _kept_part(surface):
     x0, y0 = max(0, left - 1), max(0, top - 1)
     x1, y1 = min(w, right + 2), min(h, bottom + 2)
     return x0, y0, x1 - x0, y1 - y0, opaque
+
+
+def _corner_cuts(surface, x0, y0, w, h, opaque):
+    """The kept part's empty corners: [bottom-left, bottom-right, top-right, top-left], each
+    (x, y), the lengths along its horizontal and vertical edges of the largest triangle at that
+    corner that stays CUT_MARGIN pixels clear of every pixel with any alpha; (0, 0) for none."""
+    none = [(0, 0)] * 4
+    if opaque or w * h < CUT_MIN_AREA or surface.get_format() != cairo.FORMAT_ARGB32:
+        return none
+    stride = surface.get_stride()
+    data = bytes(surface.get_data())
+    alpha_at = 3 if sys.byteorder == "little" else 0
+    rows = []  # (row from the top, first and last visible column), kept-part coordinates
+    for j in range(h):
+        start = (y0 + j) * stride + x0 * 4 + alpha_at
+        alpha = data[start:start + w * 4:4]
+        content = alpha.lstrip(b"\0")
+        if content:
+            rows.append((j, w - len(content), len(alpha.rstrip(b"\0")) - 1))
+    if not rows:
+        return none
+
+    def best_cut(points):
+        # Only the points nearest the corner bind: keep those no other is nearer on both axes.
+        frontier, lowest = [], None
+        for x, y in sorted(points):
+            if lowest is None or y < lowest:
+                frontier.append((x, y))
+                lowest = y
+        best, best_area = (0, 0), 0
+        for step in range(1, CUT_STEPS + 1):
+            cx = w // 2 * step // CUT_STEPS
+            if cx <= 0:
+                continue
+            cy = h // 2
+            for x, y in frontier:
+                if x < cx:
+                    cy = min(cy, int(y / (1 - x / cx)))
+            if cx * cy > best_area:
+                best, best_area = (cx, cy), cx * cy
+        return best
+
+    def moved(dx, dy):  # a visible pixel's distance from the corner, less the margin
+        return max(0, dx - CUT_MARGIN), max(0, dy - CUT_MARGIN)
+
+    top_left = best_cut([moved(first, j) for j, first, _ in rows])
+    top_right = best_cut([moved(w - 1 - last, j) for j, _, last in rows])
+    bottom_left = best_cut([moved(first, h - 1 - j) for j, first, _ in rows])
+    bottom_right = best_cut([moved(w - 1 - last, h - 1 - j) for j, _, last in rows])
+    return [bottom_left, bottom_right, top_right, top_left]
 
 
 class MaxRects:
@@ -239,6 +298,8 @@ def main():
                 lines.append("pic %d %d %d %d %d %d %d %d %d %s" % (
                     p.page_x, p.page_y, p.w, p.h, p.x0, p.y0, p.full_w, p.full_h,
                     1 if p.opaque else 0, p.name))
+                if any(x > 0 and y > 0 for x, y in p.cuts):
+                    lines.append("cut %s %s" % (" ".join("%d %d" % c for c in p.cuts), p.name))
     with open(os.path.join(asset_dir, MANIFEST), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
     written.append(MANIFEST)
