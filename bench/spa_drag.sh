@@ -5,7 +5,8 @@
 # (p50/p90/p99) and the share of late frames (more than 10 % over a 60 Hz period) over the drag,
 # and the CPU the game used meanwhile.
 # Usage: bench/spa_drag.sh [ROUNDS] [SECONDS]   after cmake --build --preset bench
-#        BENCH_CORES (default 0,1) the game's cores; BENCH_GAME another build of the game (A/B);
+#        BENCH_CORES (default 0,1) the game's cores; BENCH_GAME another build of the game;
+#        BENCH_GAME_B a second build dragged in the same turns (before and after);
 #        BENCH_LOG=FILE keeps the last round's game log; BENCH_SHOT=FILE.ppm keeps the last round's frame half-way through the drag
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,7 +50,9 @@ PY
 }
 path=$(moves)
 
-for ((round = 1; round <= rounds; ++round)); do
+# One round: the game given started, taken to the spa, the shower dragged; a row for TAG.
+drag_once() {
+  local game=$1 tag=$2
   rm -f "$work/presents"
   BELVIA_PROBE_OUT="$work/presents" BELVIA_PROBE_SHOT=${BENCH_SHOT:-} BELVIA_PROBE_T0=$EPOCHREALTIME LD_PRELOAD="$probe" \
     taskset -c "$cores" "$game" --writable "$work" --seed 1 >"$work/log" 2>&1 &
@@ -91,7 +94,7 @@ for ((round = 1; round <= rounds; ++round)); do
   pid=
   [ -n "${BENCH_LOG:-}" ] && cp "$work/log" "$BENCH_LOG"
   python3 - "$work/presents" "$t0" "$start" "$end" "$((ticks1 - ticks0))" "$(getconf CLK_TCK)" \
-    >> "$work/rounds" <<'PY'
+    >> "$work/rounds-$tag" <<'PY'
 import sys
 presents, t0, start, end, ticks, hz = sys.argv[1:]
 t0, start, end = float(t0), float(start), float(end)
@@ -103,16 +106,34 @@ late = sum(1 for g in gaps if g > 1000 / 60 * 1.1) / len(gaps)
 print("%.2f %.2f %.2f %.2f %.1f %.2f" % (len(gaps) / ((times[-1] - times[0]) / 1e3), pick(0.5),
       pick(0.9), pick(0.99), 100 * late, int(ticks) / float(hz) / (end - start)))
 PY
-  echo "round $round of $rounds: $(tail -1 "$work/rounds")" >&2
+  echo "round $round of $rounds, $tag: $(tail -1 "$work/rounds-$tag")" >&2
+}
+
+for ((round = 1; round <= rounds; ++round)); do
+  # With a second build the two take turns, the first going first every other round.
+  if [ -z "${BENCH_GAME_B:-}" ]; then
+    drag_once "$game" A
+  elif ((round % 2)); then
+    drag_once "$game" A
+    drag_once "$BENCH_GAME_B" B
+  else
+    drag_once "$BENCH_GAME_B" B
+    drag_once "$game" A
+  fi
 done
 
-python3 - "$work/rounds" "$cores" "$seconds" <<'PY'
-import statistics, sys
-rows = [list(map(float, l.split())) for l in open(sys.argv[1])]
+python3 - "$work" "$cores" "$seconds" <<'PY'
+import os, statistics, sys
 names = ["fps", "gap p50 ms", "gap p90 ms", "gap p99 ms", "late %", "CPU cores"]
-print("spa, shower held and moved %s s, game on cores %s: median [min-max] of %d rounds"
-      % (sys.argv[3], sys.argv[2], len(rows)))
+tags = [t for t in ("A", "B") if os.path.exists(os.path.join(sys.argv[1], "rounds-" + t))]
+rows = {t: [list(map(float, l.split())) for l in open(os.path.join(sys.argv[1], "rounds-" + t))]
+        for t in tags}
+print("spa, shower held and moved %s s, game on cores %s: median [min-max] of %d rounds%s"
+      % (sys.argv[3], sys.argv[2], len(rows["A"]), " (A: BENCH_GAME, B: BENCH_GAME_B)" if len(tags) > 1 else ""))
 for i, name in enumerate(names):
-    v = [r[i] for r in rows]
-    print("  %-12s %7.2f [%.2f-%.2f]" % (name, statistics.median(v), min(v), max(v)))
+    cells = []
+    for t in tags:
+        v = [r[i] for r in rows[t]]
+        cells.append("%s %7.2f [%.2f-%.2f]" % (t if len(tags) > 1 else "", statistics.median(v), min(v), max(v)))
+    print("  %-12s %s" % (name, "   ".join(cells)))
 PY

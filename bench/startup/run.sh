@@ -6,6 +6,8 @@
 # cache of its own, filled by a first run), as a first launch and a later one would be.
 # Usage: bench/startup/run.sh [ROUNDS]   after cmake --build --preset bench
 #        BENCH_CORES=0,1 pins both to those cores (taskset)
+#        BENCH_GAME, BENCH_ASSETS: the game and assets measured; BENCH_GAME_B, BENCH_ASSETS_B: a
+#        second build measured in the same turns ("engine-b"), for before and after
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-15}
@@ -39,6 +41,10 @@ launch() {
   if [ "$who" = engine ]; then
     env "${env[@]}" BELVIA_PROBE_T0="$EPOCHREALTIME" "${pin[@]}" \
       "$game" --assets "$assets" --writable "$work" --seed 1 >/dev/null 2>&1 || true
+  elif [ "$who" = engine-b ]; then
+    env "${env[@]}" BELVIA_PROBE_T0="$EPOCHREALTIME" "${pin[@]}" \
+      "$BENCH_GAME_B" --assets "${BENCH_ASSETS_B:-$assets}" --writable "$work" --seed 1 \
+      >/dev/null 2>&1 || true
   else
     env "${env[@]}" BELVIA_PROBE_T0="$EPOCHREALTIME" "${pin[@]}" \
       love bench/startup/love "$assets" >/dev/null 2>&1 || true
@@ -48,10 +54,12 @@ launch() {
 }
 
 results=$work/results
-launch engine warm >/dev/null  # fills each warm cache
-launch love warm >/dev/null
+who_all=(engine love)
+[ -n "${BENCH_GAME_B:-}" ] && who_all=(engine engine-b love)
+for who in "${who_all[@]}"; do launch "$who" warm >/dev/null; done  # fills each warm cache
 for ((round = 1; round <= rounds; ++round)); do
-  if ((round % 2)); then order=(engine love); else order=(love engine); fi
+  order=("${who_all[@]}")
+  if ((round % 2 == 0)); then order=(); for ((i = ${#who_all[@]} - 1; i >= 0; --i)); do order+=("${who_all[$i]}"); done; fi
   for cache in cold warm; do
     for who in "${order[@]}"; do
       echo "$cache $who $(launch "$who" "$cache")" >> "$results"
@@ -66,9 +74,14 @@ for line in open(sys.argv[1]):
     cache, who, ms = line.split()
     rows.setdefault(cache, {}).setdefault(who, []).append(float(ms))
 print("exec to the first title frame, ms (median [min-max]), cores: %s" % sys.argv[2])
-print("%-20s %22s %22s %10s" % ("shader cache", "engine", "LOVE", "engine/LOVE"))
+cell = lambda v: "%7.1f [%5.1f-%5.1f]" % (statistics.median(v), min(v), max(v))
 for cache, by in rows.items():
-    e, l = by["engine"], by["love"]
-    cell = lambda v: "%7.1f [%5.1f-%5.1f]" % (statistics.median(v), min(v), max(v))
-    print("%-20s %22s %22s %10.2f" % (cache, cell(e), cell(l), statistics.median(e) / statistics.median(l)))
+    l = statistics.median(by["love"])
+    for who in [w for w in ("engine", "engine-b") if w in by]:
+        e = by[who]
+        print("%-6s %-9s %22s   LOVE %22s   %s/LOVE %.2f" % (cache, who, cell(e), cell(by["love"]),
+                                                            who, statistics.median(e) / l))
+    if "engine-b" in by:
+        print("%-6s engine-b/engine %.2f" % (cache, statistics.median(by["engine-b"]) /
+                                             statistics.median(by["engine"])))
 PY
