@@ -1,6 +1,7 @@
 // DownloadWait: holds a scene change until the next screen's assets have arrived (the web game
 // downloads them while the player is already playing) and shows how far the download has come on
-// the button or frame that was pressed. Without a host that downloads, nothing ever waits.
+// the button or frame that was pressed, or a cloud with a cross while it cannot go on. Without a
+// host that downloads, nothing ever waits.
 #pragma once
 
 #include <functional>
@@ -22,5 +23,7 @@ class DownloadWait : public engine::Node {
 
     ScreenId screen_;
     std::function<void()> go_;
+    engine::Node* track_ = nullptr;
     engine::Node* fill_ = nullptr;
+    engine::Node* cloud_ = nullptr;
 };

@@ -20,4 +20,8 @@ float screenAssetsProgress(const std::string& screen) {
     return p < 1.0f ? p : 1.0f;
 }
 
+bool screenAssetsStalled(const std::string& screen) {
+    return installed != nullptr && installed->screenStalled(screen);
+}
+
 }  // namespace engine

@@ -16,6 +16,9 @@ class AssetDelivery {
     virtual bool screenReady(const std::string& screen) = 0;
     // How much of the screen's assets has arrived, from 0 to 1.
     virtual float screenProgress(const std::string& screen) = 0;
+    // Whether the screen's download cannot go on for now (no network, a failing server); the host
+    // keeps trying and the download goes on by itself when it can.
+    virtual bool screenStalled(const std::string& /*screen*/) { return false; }
 };
 
 // The host's delivery, or nullptr when everything is at hand.
@@ -26,5 +29,6 @@ void setAssetDelivery(AssetDelivery* delivery);
 // Shortcuts that treat "no delivery" as "ready".
 bool screenAssetsReady(const std::string& screen);
 float screenAssetsProgress(const std::string& screen);
+bool screenAssetsStalled(const std::string& screen);
 
 }  // namespace engine

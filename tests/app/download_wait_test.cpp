@@ -1,13 +1,16 @@
 // Scene changes wait for a host that is still downloading the next screen's assets: the pressed
-// frame shows the progress, the change happens once they are in, and the back key still wins.
+// frame shows the progress (a cloud with a cross while the download cannot go on), the change
+// happens once they are in, and the back key still wins.
 #include "app/download_wait.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/host/asset_delivery.h"
+#include "engine/node/sprite.h"
 #include "platform/headless/headless_host.h"
 #include "screens/level_screen.h"
 #include "screens/main_screen.h"
@@ -25,7 +28,8 @@ class FakeDelivery : public engine::AssetDelivery {
     float screenProgress(const std::string& screen) override {
         return progress.count(screen) ? progress[screen] : 0.0f;
     }
-    std::map<std::string, bool> ready;
+    bool screenStalled(const std::string& screen) override { return stalled.count(screen) != 0; }
+    std::map<std::string, bool> ready, stalled;
     std::map<std::string, float> progress;
     std::map<std::string, int> asked;
 };
@@ -48,6 +52,16 @@ class DownloadWaitTest : public ::testing::Test {
             if (auto* w = dynamic_cast<DownloadWait*>(child)) return w;
         }
         return nullptr;
+    }
+
+    // The wait's pictures that show, by file.
+    std::set<std::string> shown() const {
+        std::set<std::string> files;
+        for (engine::Node* child : wait()->children()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->isVisible()) files.insert(sprite->file());
+        }
+        return files;
     }
 
     FakeDelivery delivery_;
@@ -75,10 +89,31 @@ TEST_F(DownloadWaitTest, TheChooserWaitsOnItsFrameAndGoesOnOnceTheSpaIsIn) {
     EXPECT_TRUE(host_.warnings().empty()) << ::testing::PrintToString(host_.warnings());
 }
 
+TEST_F(DownloadWaitTest, AStalledDownloadShowsACloudInTheBarsPlaceUntilItGoesOn) {
+    const std::set<std::string> bar{"download-bar-track", "download-bar-fill"};
+    host_.tap(294, 700);  // frame 1
+    host_.advance(0.5);
+    ASSERT_NE(wait(), nullptr);
+    EXPECT_EQ(shown(), bar);
+    delivery_.stalled["spa"] = true;
+    host_.advance(0.2);
+    EXPECT_EQ(shown(), std::set<std::string>{"download-cloud"});
+    EXPECT_TRUE(host_.hasLog("The spa download cannot go on for now."));
+    delivery_.stalled.clear();
+    host_.advance(0.2);
+    EXPECT_EQ(shown(), bar);
+    EXPECT_TRUE(host_.hasLog("The spa download goes on."));
+    delivery_.ready["spa"] = true;
+    host_.advance(1.0);
+    EXPECT_NE(host_.screenAs<Spa>(), nullptr);
+}
+
 TEST_F(DownloadWaitTest, TheBackKeyLeavesAWaitingChooserAndTheWaitNeverFires) {
     host_.tap(512, 480);  // frame 2: the makeup table, not downloaded
     host_.advance(1.0);
     ASSERT_NE(wait(), nullptr);
+    delivery_.stalled["makeup"] = true;  // no network: the back key works all the same
+    host_.advance(0.2);
     host_.backKey();
     host_.advance(1.0);
     ASSERT_NE(host_.screenAs<MainScreen>(), nullptr);
