@@ -51,8 +51,10 @@ case "${1:-serve}" in
     exec node tests/web/serve.mjs build/web/site "$port" "$host" > >(listening)
     ;;
   test)
+    # A second build of the site, deployed by the test while a page plays the first.
+    cmake --build build/web --target belvia_site_next
     (cd tests/web && { [ -d node_modules/playwright-core ] || npm install --no-audit --no-fund --silent; })
-    node tests/web/web_test.mjs build/web/site
+    node tests/web/web_test.mjs build/web/site build/web/site-next
     ;;
   *) echo "web.sh: unknown command '$1'" >&2; exit 2 ;;
 esac

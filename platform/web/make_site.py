@@ -1,27 +1,34 @@
 #!/usr/bin/env python3
-"""Builds the web game's site folder around the compiled belvia.js and belvia.wasm.
+"""Writes the web game's site folder: the page, the compiled belvia.js and belvia.wasm, the
+download packs, the icons and the offline copy's service worker.
 
 The pictures are palette-quantised (pngquant, a quality floor keeps the loss invisible) and the
-assets are grouped into download packs by asset_packs.txt; the page learns the packs from a table
-written into index.html, so the title's pack can be fetched before any script has run. The service
-worker gets the list of every file and a version that changes whenever one of them does.
+assets are grouped into download packs by asset_packs.txt. Every file the page loads (packs, code,
+style) is named by its content hash, so no two versions of the site ever share a name for different
+bytes, and the page checks each against the SHA-256 its table carries (in the subresource-integrity
+form, "sha256-" and base64). The table is written into index.html, so the title's pack can be
+fetched before any script has run. The service worker gets every file with its hash and a version
+that changes whenever one of them does.
 
-Usage: make_site.py --assets DIR --names FILE --packs FILE --page DIR --icons DIR --site DIR
-                    --cache DIR
+Usage: make_site.py --assets DIR --names FILE --packs FILE --page DIR --icons DIR --engine DIR
+                    --site DIR --cache DIR
 """
 import argparse
+import base64
 import concurrent.futures
 import fnmatch
 import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 
 import web_atlases
 
-PAGE_FILES = ["belvia.css", "belvia_page.js", "belvia_loader.js"]
+PAGE_FILES = ["belvia.css", "belvia_common.js", "belvia_loader.js", "belvia_update.js",
+              "belvia_page.js"]
 ENGINE_FILES = ["belvia.js", "belvia.wasm"]
 # Kept below where the palette would show (banding in the sky gradients starts near 70).
 QUALITY = "80-95"
@@ -177,11 +184,23 @@ def short_hash(data):
     return hashlib.sha256(data).hexdigest()[:12]
 
 
+def integrity(data):
+    """The SHA-256 of `data` as subresource integrity writes it."""
+    return "sha256-" + base64.b64encode(hashlib.sha256(data).digest()).decode("ascii")
+
+
+def write_hashed(site, folder, name, data):
+    """Writes `data` as FOLDER/STEM.HASH.EXT and returns its entry for the page's tables."""
+    stem, ext = os.path.splitext(name)
+    url = "%s/%s.%s%s" % (folder, stem, short_hash(data), ext)
+    os.makedirs(os.path.join(site, folder), exist_ok=True)
+    with open(os.path.join(site, url), "wb") as out:
+        out.write(data)
+    return {"url": url, "bytes": len(data), "sha256": integrity(data)}
+
+
 def write_packs(site, members, order, payload):
     """Writes packs/NAME.HASH.pack (the files back to back) and returns the page's pack table."""
-    folder = os.path.join(site, "packs")
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
     table = []
     for name in order:
         files = sorted(members.get(name, []))
@@ -191,33 +210,36 @@ def write_packs(site, members, order, payload):
         for f in files:
             entries.append([f, len(blob), len(payload[f])])
             blob += payload[f]
-        url = "packs/%s.%s.pack" % (name, short_hash(bytes(blob)))
-        with open(os.path.join(site, url), "wb") as out:
-            out.write(blob)
-        table.append({"name": name, "url": url, "bytes": len(blob), "files": entries})
+        entry = write_hashed(site, "packs", name + ".pack", bytes(blob))
+        table.append(dict(entry, name=name, files=entries))
     return table
 
 
-def fill(template_path, out_path, values):
-    with open(template_path, encoding="utf-8") as f:
-        text = f.read()
+def fill(text, values, where, optional=None):
+    """`text` with each @KEY@ of `values` replaced (each must be there) and those of `optional`
+    that are there."""
     for key, value in values.items():
-        marker = "@" + key + "@"
-        if marker not in text:
-            raise BuildError("%s has no %s" % (template_path, marker))
-        text = text.replace(marker, value)
-    with open(out_path, "w", encoding="utf-8") as f:
-        f.write(text)
+        if "@" + key + "@" not in text:
+            raise BuildError("%s has no @%s@" % (where, key))
+    for key, value in dict(values, **(optional or {})).items():
+        text = text.replace("@" + key + "@", value)
+    left = re.search(r"@\w+\.[\w. ]+@", text)  # a page file's marker nothing filled
+    if left:
+        raise BuildError("%s names %s, which is no file of the site" % (where, left.group(0)))
+    return text
 
 
-def build(args):
-    if shutil.which("pngquant") is None:
-        raise BuildError("pngquant is needed to make the pictures small (scripts/deps.sh web "
-                         "installs it)")
-    for f in ENGINE_FILES:
-        if not os.path.exists(os.path.join(args.site, f)):
-            raise BuildError("%s is missing from %s: link the game first" % (f, args.site))
+def read_text(folder, name):
+    with open(os.path.join(folder, name), encoding="utf-8") as f:
+        return f.read()
+
+
+def write_site(args, site):
+    """Writes the whole site into the empty folder `site`."""
     packs, screens, loose = read_rules(args.packs)
+    if args.rename_packs:
+        packs = [(args.rename_packs + name, patterns) for name, patterns in packs]
+        screens = {s: [args.rename_packs + p for p in needed] for s, needed in screens.items()}
     files = game_files(args.assets, args.names)
     os.makedirs(args.cache, exist_ok=True)
     files, manifest = shipped_files(args.assets, files, loose, args.cache)
@@ -234,37 +256,83 @@ def build(args):
     payload = shipped_bytes(args.assets, files, args.cache)
     if manifest is not None:
         payload[web_atlases.MANIFEST] = manifest.encode("utf-8")
-    table = write_packs(args.site, members, order, payload)
+    table = write_packs(site, members, order, payload)
     screens = {s: [p for p in needed if members.get(p)] for s, needed in screens.items()}
 
-    for f in PAGE_FILES:
-        shutil.copyfile(os.path.join(args.page, f), os.path.join(args.site, f))
-    icon_dir = os.path.join(args.site, "icons")
-    shutil.rmtree(icon_dir, ignore_errors=True)
+    code = {}
+    for folder, names in ((args.page, PAGE_FILES), (args.engine, ENGINE_FILES)):
+        for name in names:
+            with open(os.path.join(folder, name), "rb") as f:
+                code[name] = write_hashed(site, "code", name, f.read())
+    icon_dir = os.path.join(site, "icons")
     shutil.copytree(args.icons, icon_dir)
     icons = sorted(os.listdir(icon_dir))
     shutil.copyfile(os.path.join(args.page, "manifest.webmanifest"),
-                    os.path.join(args.site, "manifest.webmanifest"))
+                    os.path.join(site, "manifest.webmanifest"))
 
-    packs_json = json.dumps({"packs": table, "screens": screens}, separators=(",", ":"))
-    fill(os.path.join(args.page, "index.html"), os.path.join(args.site, "index.html"),
-         {"PACKS": packs_json, "FIRST_PACK": table[0]["url"]})
+    # The page's table; its version is filled in once every file is known.
+    table_json = json.dumps({"version": "@VERSION@", "code": code["belvia.wasm"],
+                             "packs": table, "screens": screens}, separators=(",", ":"))
+    names = {}
+    for name, entry in code.items():
+        names[name] = entry["url"]
+        names[name + " integrity"] = entry["sha256"]
+    index = fill(read_text(args.page, "index.html"), {"SITE": table_json,
+                 "FIRST_PACK": table[0]["url"]}, "index.html", names)
 
-    # Everything the game needs offline, and a version that follows their contents.
-    shell = (["./", "index.html", "manifest.webmanifest"] + PAGE_FILES + ENGINE_FILES
-             + ["icons/" + i for i in icons] + [p["url"] for p in table])
-    digest = hashlib.sha256()
-    for url in shell[1:]:
-        with open(os.path.join(args.site, url), "rb") as f:
-            digest.update(url.encode() + b"\0" + f.read())
-    fill(os.path.join(args.page, "belvia_sw.js"), os.path.join(args.site, "belvia_sw.js"),
-         {"VERSION": digest.hexdigest()[:16], "FILES": json.dumps(shell)})
+    # Everything the game needs offline with its hash, and a version that follows their contents.
+    offline = ["manifest.webmanifest"] + ["icons/" + i for i in icons]
+    offline += [e["url"] for e in code.values()] + [p["url"] for p in table]
+    digest = hashlib.sha256(index.encode("utf-8"))
+    hashes = {}
+    for url in sorted(offline):
+        with open(os.path.join(site, url), "rb") as f:
+            data = f.read()
+        digest.update(url.encode() + b"\0" + data)
+        hashes[url] = integrity(data)
+    version = digest.hexdigest()[:16]
+    index = index.replace("@VERSION@", version).encode("utf-8")
+    with open(os.path.join(site, "index.html"), "wb") as f:
+        f.write(index)
+    hashes["./"] = hashes["index.html"] = integrity(index)
+    worker = fill(read_text(args.page, "belvia_sw.js"),
+                  {"VERSION": version, "FILES": json.dumps(hashes, sort_keys=True)}, "belvia_sw.js",
+                  names)
+    with open(os.path.join(site, "belvia_sw.js"), "w", encoding="utf-8") as f:
+        f.write(worker)
+
+
+def build(args):
+    if shutil.which("pngquant") is None:
+        raise BuildError("pngquant is needed to make the pictures small (scripts/deps.sh web "
+                         "installs it)")
+    for f in ENGINE_FILES:
+        if not os.path.exists(os.path.join(args.engine, f)):
+            raise BuildError("%s is missing from %s: link the game first" % (f, args.engine))
+    # Written beside the old site and swapped in whole, so a server never shows half of each.
+    site = os.path.abspath(args.site)
+    fresh, old = site + ".new", site + ".old"
+    for folder in (fresh, old):
+        shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(fresh)
+    try:
+        write_site(args, fresh)
+    except BaseException:
+        shutil.rmtree(fresh, ignore_errors=True)
+        raise
+    if os.path.exists(site):
+        os.rename(site, old)
+    os.rename(fresh, site)
+    shutil.rmtree(old, ignore_errors=True)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    for name in ("assets", "names", "packs", "page", "icons", "site", "cache"):
+    for name in ("assets", "names", "packs", "page", "icons", "engine", "site", "cache"):
         parser.add_argument("--" + name, required=True)
+    # A second site of the same game with every pack under another name, as a new version would
+    # have them (the browser test deploys it while a page plays the first).
+    parser.add_argument("--rename-packs", metavar="PREFIX", default="")
     args = parser.parse_args()
     try:
         build(args)

@@ -3,6 +3,7 @@
 extern "C" {
 int belvia_screen_ready(const char* screen);
 float belvia_screen_progress(const char* screen);
+int belvia_screen_stalled(const char* screen);
 }
 
 bool WebAssetDelivery::screenReady(const std::string& screen) {
@@ -11,4 +12,8 @@ bool WebAssetDelivery::screenReady(const std::string& screen) {
 
 float WebAssetDelivery::screenProgress(const std::string& screen) {
     return belvia_screen_progress(screen.c_str());
+}
+
+bool WebAssetDelivery::screenStalled(const std::string& screen) {
+    return belvia_screen_stalled(screen.c_str()) != 0;
 }

@@ -1,5 +1,6 @@
 // AssetDelivery over the page's pack loader: a screen is ready once every pack it needs has been
-// downloaded and written into the file system.
+// downloaded, checked and written into the file system; it is stalled while one of them cannot be
+// downloaded.
 #pragma once
 
 #include <string>
@@ -10,4 +11,5 @@ class WebAssetDelivery : public engine::AssetDelivery {
   public:
     bool screenReady(const std::string& screen) override;
     float screenProgress(const std::string& screen) override;
+    bool screenStalled(const std::string& screen) override;
 };

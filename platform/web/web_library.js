@@ -250,18 +250,23 @@ mergeInto(LibraryManager.library, {
 
     // Whether the site's pack table names the screen (by its id).
     belvia_screen_known: function(screen) {
-        var table = window.BELVIA_PACKS;
+        var table = window.BELVIA_SITE;
         return !table || (table.screens && UTF8ToString(screen) in table.screens) ? 1 : 0;
     },
 
     // Asset packs (the page's loader): whether a screen's files are all here, how far its
-    // download has come, and whether a file not here yet is on its way.
+    // download has come, whether it cannot go on for now, and whether a file not here yet is on
+    // its way.
     belvia_screen_ready: function(screen) {
         return !window.BelviaPacks || BelviaPacks.screenReady(UTF8ToString(screen)) ? 1 : 0;
     },
 
     belvia_screen_progress: function(screen) {
         return window.BelviaPacks ? BelviaPacks.screenProgress(UTF8ToString(screen)) : 1;
+    },
+
+    belvia_screen_stalled: function(screen) {
+        return window.BelviaPacks && BelviaPacks.screenStalled(UTF8ToString(screen)) ? 1 : 0;
     },
 
     belvia_asset_coming: function(file) {

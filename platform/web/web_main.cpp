@@ -59,7 +59,9 @@ struct WebHost {
     bool shownFirstFrame = false;
     bool ended = false;
     bool mouseDown = false;
-    engine::Rect css;  // the canvas in the window, CSS pixels from the window's top-left
+    int touchesDown = 0;
+    double lastInputMs = 0;  // the page's clock at the last touch, click or key
+    engine::Rect css;        // the canvas in the window, CSS pixels from the window's top-left
 };
 
 WebHost* host = nullptr;
@@ -144,6 +146,14 @@ engine::Touches changedTouches(const EmscriptenTouchEvent* e) {
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
     engine::Touches touches = changedTouches(e);
     if (touches.empty()) return EM_TRUE;
+    host->lastInputMs = emscripten_get_now();
+    host->touchesDown = 0;
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        const bool lifted = t.isChanged && (type == EMSCRIPTEN_EVENT_TOUCHEND ||
+                                            type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
+        if (!lifted) ++host->touchesDown;
+    }
     auto& events = host->director.eventDispatcher();
     switch (type) {
         case EMSCRIPTEN_EVENT_TOUCHSTART:
@@ -167,6 +177,8 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     // Window coordinates: the button may come up outside the canvas.
     engine::Touches touches{{0, toDesign(e->clientX, e->clientY)}};
     auto& events = host->director.eventDispatcher();
+    if (type != EMSCRIPTEN_EVENT_MOUSEMOVE || host->mouseDown)
+        host->lastInputMs = emscripten_get_now();
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         host->mouseDown = true;
         events.touchesBegan(touches);
@@ -181,6 +193,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
 
 EM_BOOL onKeyUp(int, const EmscriptenKeyboardEvent* e, void*) {
     if (host->ended) return EM_FALSE;  // the end screen is the page's
+    host->lastInputMs = emscripten_get_now();
     std::string key = e->key;
     int code = (key == "Escape" || key == "Backspace" || key == "BrowserBack")
                    ? engine::kKeyBack
@@ -286,11 +299,26 @@ void checkPackTable() {
     }
 }
 
+// The quiet after the last input before the title counts as settled: a tap on play leaves only
+// after the button's pulse.
+constexpr double kSettleMs = 1000;
+
 }  // namespace
 
 // History-back from the page.
 extern "C" EMSCRIPTEN_KEEPALIVE void belvia_web_back() {
     if (host && !host->ended) host->director.eventDispatcher().keyReleased(engine::kKeyBack);
+}
+
+// Whether the page may start the game over (to move to a new version of the site) without the
+// child losing anything: the title is showing, still, with no finger down and no input for a
+// moment, and the game has not ended.
+extern "C" EMSCRIPTEN_KEEPALIVE int belvia_web_settled() {
+    if (!host || host->ended || runningScreen() != ScreenId::Title) return 0;
+    const engine::Director& director = host->director;
+    if (director.isInTransition() || director.isHoldingSlide()) return 0;
+    if (host->mouseDown || host->touchesDown > 0) return 0;
+    return emscripten_get_now() - host->lastInputMs >= kSettleMs ? 1 : 0;
 }
 
 // "Play again" on the end screen: a new title, and the music goes on from where the end paused it.

@@ -186,6 +186,19 @@ async function pointer(game, phase, p) {
     }
 }
 
+// Waits until the page's offline copy (its service worker) is active.
+export function offlineCopyActive(page) {
+    return page.evaluate(
+        () => navigator.serviceWorker.ready.then(
+            (r) => new Promise((done) => {
+                const w = r.active;
+                if (w.state === 'activated')
+                    done();
+                else
+                    w.addEventListener('statechange', () => w.state === 'activated' && done());
+            })));
+}
+
 // Frames the page shows per second over `ms`, while `during` runs (if given).
 export async function framesPerSecond(page, ms, during = null) {
     const counting = page.evaluate(

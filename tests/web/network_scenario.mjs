@@ -3,7 +3,7 @@
 import {writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
-import {openGame} from './browser_kit.mjs';
+import {offlineCopyActive, openGame} from './browser_kit.mjs';
 
 const SLOW_4G = {
     offline: false,
@@ -42,7 +42,7 @@ export async function slowLinkAndOffline(t, browser, url, screen, server, shots)
     t.check(await game.waitFor('belvia: first frame', 30000), 'the title draws on the slow link');
     const figures = {firstFrame: reportedAt(game, 'belvia: first frame')};
     t.check(
-        requests.filter((r) => r === 'belvia.wasm').length === 1,
+        requests.filter((r) => /^code\/belvia\.\w+\.wasm$/.test(r)).length === 1,
         'the code is downloaded once (the early fetch is the one the game uses)');
 
     // A quick player: straight to the chooser, then into each activity and back.
@@ -73,15 +73,7 @@ export async function slowLinkAndOffline(t, browser, url, screen, server, shots)
     // Offline: the network is gone (the browser's and the server's side), the game still plays.
     t.check(
         await game.waitFor('belvia: offline copy registered', 60000), 'the offline copy registers');
-    await page.evaluate(
-        () => navigator.serviceWorker.ready.then(
-            (r) => new Promise((done) => {
-                const w = r.active;
-                if (w.state === 'activated')
-                    done();
-                else
-                    w.addEventListener('statechange', () => w.state === 'activated' && done());
-            })));
+    await offlineCopyActive(page);
     await game.cdp.send('Network.emulateNetworkConditions', {...SLOW_4G, offline: true});
     await game.context.setOffline(true);
     server.offline = true;

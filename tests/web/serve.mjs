@@ -1,7 +1,13 @@
 // A small static server for the web build, on the loopback interface unless told another address.
 // Text and code go out compressed (brotli or gzip, as the browser accepts); every response carries
 // validators (ETag, Last-Modified) so a browser revalidates with a 304 instead of downloading
-// again; download packs have their content hash in their names and are cached for good.
+// again; the code and the download packs have their content hash in their names and are cached
+// for good.
+//
+// For the browser test it also misbehaves on demand: `offline` cuts every connection,
+// `fail(pattern, kind, times)` makes the next requests whose path matches answer 500 ('status'),
+// drop the connection half-way through the body ('drop') or send the body with some bytes
+// changed ('corrupt'), and `switchTo(dir)` serves another build from then on (a deploy).
 // Usage: node serve.mjs SITE_DIR [PORT [HOST]]   (PORT 0 picks a free one; the URL is printed)
 import {createHash} from 'node:crypto';
 import {readdir, readFile, stat} from 'node:fs/promises';
@@ -52,6 +58,7 @@ function encoding(req, ext) {
 }
 
 function encoded(entry, how) {
+    if (how === 'identity') return entry.body;
     if (!entry.encoded[how]) {
         entry.encoded[how] = how === 'br' ? brotliCompressSync(entry.body, {
             params: {
@@ -64,17 +71,44 @@ function encoded(entry, how) {
     return entry.encoded[how];
 }
 
-// Compresses the site's top-level code once up front, so no measured request waits for it.
+// Compresses the site's code once up front, so no measured request waits for it.
 async function warm(root) {
-    for (const name of await readdir(root)) {
-        if (!compressible.has(extname(name))) continue;
-        const entry = await load(join(root, name)).catch(() => null);
-        if (entry) ['br', 'gzip'].forEach((how) => encoded(entry, how));
+    for (const folder of [root, join(root, 'code')]) {
+        for (const name of await readdir(folder).catch(() => [])) {
+            if (!compressible.has(extname(name))) continue;
+            const entry = await load(join(folder, name)).catch(() => null);
+            if (entry) ['br', 'gzip'].forEach((how) => encoded(entry, how));
+        }
     }
 }
 
+// The same bytes with a few of them changed, as a faulty cache or proxy would pass them on.
+function corrupted(body) {
+    const copy = Buffer.from(body);
+    for (const at of [copy.length >> 2, copy.length >> 1, (3 * copy.length) >> 2]) copy[at] ^= 0x5a;
+    return copy;
+}
+
+// Misbehaves as the first matching fault says, if one does; true when the request is answered.
+function misbehave(server, path, res, headers, body) {
+    const fault = server.faults.find((f) => f.times > 0 && f.pattern.test(path));
+    if (!fault) return false;
+    fault.times--;
+    server.faulted.push({path, kind: fault.kind, at: Date.now()});
+    if (fault.kind === 'status') {
+        res.writeHead(500).end('failing on purpose');
+    } else if (fault.kind === 'drop') {
+        res.writeHead(200, headers);
+        res.write(body.subarray(0, body.length >> 1), () => res.socket.destroy());
+    } else {
+        res.writeHead(200, headers);
+        res.end(body);
+    }
+    return true;
+}
+
 export async function serve(siteDir, port = 0, host = '127.0.0.1') {
-    const root = resolve(siteDir);
+    let root = resolve(siteDir);
     await warm(root);
     const server = createServer(async (req, res) => {
         // Tests cut the network by setting `offline`: every request then fails as on a dead link.
@@ -104,10 +138,11 @@ export async function serve(siteDir, port = 0, host = '127.0.0.1') {
         const ext = extname(file);
         const how = encoding(req, ext);
         const etag = how ? entry.etag.replace(/"$/, `-${how}"`) : entry.etag;
+        const hashed = /^\/(code|packs)\//.test(path);
         const headers = {
             'Content-Type': types[ext] || 'application/octet-stream',
             // Hashed names never change content; everything else is checked on every use.
-            'Cache-Control': ext === '.pack' ? 'public, max-age=31536000, immutable' : 'no-cache',
+            'Cache-Control': hashed ? 'public, max-age=31536000, immutable' : 'no-cache',
             'ETag': etag,
             'Last-Modified': entry.modified,
             'Vary': 'Accept-Encoding',
@@ -117,12 +152,26 @@ export async function serve(siteDir, port = 0, host = '127.0.0.1') {
             res.writeHead(304, headers).end();
             return;
         }
-        const body = how ? encoded(entry, how) : entry.body;
+        const corrupt =
+            server.faults.some((f) => f.times > 0 && f.kind === 'corrupt' && f.pattern.test(path));
+        let body = how ? encoded(entry, how) : entry.body;
+        if (corrupt) body = encoded({body: corrupted(entry.body), encoded: {}}, how || 'identity');
         if (how) headers['Content-Encoding'] = how;
         headers['Content-Length'] = body.length;
+        if (misbehave(server, path, res, headers, body)) return;
         res.writeHead(200, headers);
         res.end(req.method === 'HEAD' ? undefined : body);
     });
+    server.faults = [];
+    server.faulted = [];  // what was done: {path, kind, at}
+    server.fail = (pattern, kind, times = 1) => server.faults.push({pattern, kind, times});
+    server.heal = () => {
+        server.faults = [];
+    };
+    server.switchTo = async (dir) => {
+        root = resolve(dir);
+        await warm(root);
+    };
     return new Promise((ok) => server.listen(port, host, () => ok(server)));
 }
 

@@ -2,26 +2,33 @@
 // touch events: proportions and aim on every screen, the whole round on a phone (share behind the
 // grown-ups' gate, back keys, the quiet end screen, again), the gate against a child's taps and
 // holds, the spa's frame rate at pixel ratio 3, memory after a tour, a slow mobile link and an
-// offline reload. Fails on any page error. Prints the sizes and the measured figures.
-// Usage: node web_test.mjs SITE_DIR
+// offline reload; bytes that fail their hash, new versions deployed while pages play (NEXT_SITE_DIR
+// is the second build), a failing server and network. Fails on any page error. Prints the sizes and
+// the measured figures.
+// Usage: node web_test.mjs SITE_DIR NEXT_SITE_DIR
 //   BELVIA_WEB_SHOTS=DIR  also writes screenshots there
 //   BELVIA_WEB_COMPARE=1  also measures the spa at the full pixel ratio (no cap), for comparison
-//   BELVIA_WEB_ONLY=screens,round,gate,speed,memory,network  runs only the parts named
+//   BELVIA_WEB_ONLY=screens,round,gate,speed,memory,network,trust,updates,failures
+//                         runs only the parts named
 import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {join} from 'node:path';
 import {brotliCompressSync, gzipSync} from 'node:zlib';
 
 import {Checks, DESKTOP, launchBrowser, PHONE, PHONE_LANDSCAPE, TABLET} from './browser_kit.mjs';
+import {failingServer} from './failure_scenario.mjs';
 import {gateHolds} from './gate_scenario.mjs';
 import {tourMemory} from './memory_scenario.mjs';
 import {slowLinkAndOffline} from './network_scenario.mjs';
 import {fullRound, playOn} from './play_scenario.mjs';
 import {serve} from './serve.mjs';
 import {spaSpeed} from './speed_scenario.mjs';
+import {corruptedBytes} from './trust_scenario.mjs';
+import {newVersions} from './update_scenario.mjs';
 
 const site = process.argv[2];
-if (!site) {
-    console.error('usage: node web_test.mjs SITE_DIR');
+const nextSite = process.argv[3];
+if (!site || !nextSite) {
+    console.error('usage: node web_test.mjs SITE_DIR NEXT_SITE_DIR');
     process.exit(2);
 }
 const shots = process.env.BELVIA_WEB_SHOTS || null;
@@ -38,7 +45,8 @@ function sizes() {
     };
     for (const f of readdirSync(site))
         if (statSync(join(site, f)).isFile()) add(f);
-    for (const f of readdirSync(join(site, 'packs'))) add(join('packs', f));
+    for (const folder of ['code', 'packs'])
+        for (const f of readdirSync(join(site, folder))) add(join(folder, f));
     return out;
 }
 
@@ -68,6 +76,13 @@ try {
     if (wanted('memory')) figures.afterTour = await tourMemory(t, browser, url, PHONE);
     if (wanted('network')) {
         figures.slowLink = await slowLinkAndOffline(t, browser, url, PHONE, server, shots);
+    }
+    if (wanted('trust')) figures.trustMs = await corruptedBytes(t, browser, url, PHONE, server);
+    if (wanted('updates')) {
+        figures.updateMs = await newVersions(t, browser, url, PHONE, server, site, nextSite);
+    }
+    if (wanted('failures')) {
+        figures.recoveryMs = await failingServer(t, browser, url, PHONE, server, shots);
     }
 } catch (e) {
     t.check(false, `the run went through: ${e.stack || e}`);

@@ -1,13 +1,15 @@
 // The page around the game: the loading screen, the host services the game asks for (the game's
 // own grown-ups' gate stands before more apps and sharing), sharing the screenshot, the
-// history-back key, the end screen and the service worker that keeps the game playable offline.
+// history-back key and the end screen. The downloads are belvia_loader.js's, the offline copy and
+// new versions belvia_update.js's.
 (function() {
 'use strict';
 
 // Page settings: a deployment may set window.BELVIA_SETTINGS before this script.
 //   moreAppsUrl:  where "more apps" leads (past the game's gate); without it the button does
 //   nothing. interstitial: a kid-safe provider function(done) showing one interstitial; none by
-//   default.
+//   default. updateCheckSeconds: how often an open page asks the server for a newer version
+//   (900).
 var settings = window.BELVIA_SETTINGS || {};
 
 var canvas = document.getElementById('canvas');
@@ -116,21 +118,6 @@ window.addEventListener('popstate', function() {
     if (ended.classList.contains('hidden')) history.pushState({belvia: true}, '');
 });
 
-// --- offline: the service worker keeps every file of this version ---------------------------
-function registerWorker() {
-    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('belvia_sw.js')
-        .then(
-            function() {
-                console.log('belvia: offline copy registered');
-            },
-            function(e) {
-                console.warn('belvia: no offline copy (' + e.message + ')');
-            });
-}
-// Only once everything has downloaded, so the worker's copy costs no second download.
-BelviaPacks.onComplete = registerWorker;
-
 // --- the module ------------------------------------------------------------------------------
 var progressTimer = setInterval(function() {
     progress.style.width = (100 * BelviaPacks.firstProgress()) + '%';
@@ -144,6 +131,8 @@ window.Module = {
     printErr: function(t) {
         console.warn(t);
     },
+    // The code is compiled only once its bytes have passed their hash check.
+    instantiateWasm: BelviaPacks.instantiate,
     preRun: [function() {
         Module.addRunDependency('title pack');
         BelviaPacks.attach(Module.FS, function() {
@@ -152,6 +141,10 @@ window.Module = {
     }],
     belviaFirstFrame: function() {
         clearInterval(progressTimer);
+        try {
+            sessionStorage.removeItem('belvia-refetch');  // every page file arrived whole
+        } catch (e) {
+        }
         loading.classList.add('hidden');
         console.log('belvia: first frame at ' + Math.round(performance.now()) + ' ms');
         BelviaPacks.startBackground();
