@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those that are missing.
-# Usage: scripts/deps.sh run|build|test|web|bench
-#   run    playing: the compiler, SDL2, Mesa's GLES2 and the tools that draw and make the assets
-#   build  run, plus what the suites, the benchmarks and the JVM test of the Android glue build on
-#   test   build, plus the window tests' X server and the format check
-#   web    build, plus Emscripten and Chromium (and Node.js with npm)
-#   bench  test, plus LOVE (the peer the desktop benches measure against)
+# Usage: scripts/deps.sh run|build|test|web|web-test|bench
+#   run       playing: the compiler, SDL2, Mesa's GLES2 and the tools that draw and make the
+#             assets
+#   build     run, plus what the suites, the benchmarks and the JVM test of the Android glue
+#             build on
+#   test      build, plus the window tests' X server and the format check
+#   web       build, plus Emscripten and Chromium (and Node.js with npm)
+#   web-test  web, plus Firefox ESR and the X server it plays in for the browser test
+#   bench     test, plus LOVE (the peer the desktop benches measure against)
 set -euo pipefail
 
 play=(cmake ninja-build g++ pkg-config libstb-dev libegl-dev libgles-dev libgl1-mesa-dri
@@ -14,6 +17,7 @@ build_extra=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless lib
              libsox-fmt-mp3)
 test_extra=(xvfb xauth xdotool clang-format)
 web_extra=(emscripten chromium pngquant)
+web_test_extra=(firefox-esr xvfb xauth)
 
 want=("${play[@]}")
 case "${1:-build}" in
@@ -21,13 +25,14 @@ case "${1:-build}" in
   build) want+=("${build_extra[@]}") ;;
   test) want+=("${build_extra[@]}" "${test_extra[@]}") ;;
   web) want+=("${build_extra[@]}" "${web_extra[@]}") ;;
+  web-test) want+=("${build_extra[@]}" "${web_extra[@]}" "${web_test_extra[@]}") ;;
   bench) want+=("${build_extra[@]}" "${test_extra[@]}" love) ;;
   *) echo "deps.sh: unknown task '$1'" >&2; exit 2 ;;
 esac
 
 missing=()
 # Node.js and npm may come from elsewhere than Debian (a newer Node is common): the commands count.
-if [ "${1:-build}" = web ]; then
+if [ "${1:-build}" = web ] || [ "${1:-build}" = web-test ]; then
   command -v node >/dev/null || missing+=(nodejs)
   command -v npm >/dev/null || missing+=(npm)
 fi

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: layer and format checks, the suites (optimised and under ASan +
-# UBSan) with the asset check, and the web build in headless Chromium. Each stage's output goes to
-# build/test-logs/; the command ends with one table of the stages and the totals, shows the
-# failures of a stage that failed, and exits non-zero when any stage failed.
+# UBSan) with the asset check, and the web build in headless Chromium and in Firefox. Each stage's
+# output goes to build/test-logs/; the command ends with one table of the stages and the totals,
+# shows the failures of a stage that failed, and exits non-zero when any stage failed.
 # BELVIA_JOBS caps how many jobs build and test at once (the machine's cores by default).
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -20,5 +20,5 @@ sanitized() {
 stage checks "layer rules, formatting" checks tools/check_layers.sh tools/check_format.sh
 stage release "optimised build, every suite" ctest_suites release
 stage sanitize "ASan + UBSan build, every suite" sanitized ctest_suites sanitize
-stage web "web build in headless Chromium" counted_checks 'ok  ' 'FAIL ' scripts/web.sh test
+stage web "web build in Chromium and Firefox" counted_checks 'ok  ' 'FAIL ' scripts/web.sh test
 finish

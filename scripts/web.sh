@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The web game: builds it (Emscripten) and serves it on 127.0.0.1, or runs its browser test.
+# The web game: builds it (Emscripten) and serves it on 127.0.0.1, or runs its browser test
+# (headless Chromium, and Firefox ESR in a virtual display).
 # Usage: scripts/web.sh [serve [PORT] [--lan] | build | test]
 #   --lan  listens on every network interface, for a phone on the same network (anyone on that
 #          network can then load the game)
@@ -51,10 +52,15 @@ case "${1:-serve}" in
     exec node tests/web/serve.mjs build/web/site "$port" "$host" > >(listening)
     ;;
   test)
+    scripts/deps.sh web-test
     # A second build of the site, deployed by the test while a page plays the first.
     cmake --build build/web --target belvia_site_next
-    (cd tests/web && { [ -d node_modules/playwright-core ] || npm install --no-audit --no-fund --silent; })
-    node tests/web/web_test.mjs build/web/site build/web/site-next
+    (cd tests/web && { [ -d node_modules/playwright-core ] && [ -d node_modules/puppeteer-core ] ||
+                       npm ci --no-audit --no-fund --silent; })
+    # Firefox plays in a window: without a display, a virtual one.
+    run=()
+    [ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1280x1280x24")
+    "${run[@]}" node tests/web/web_test.mjs build/web/site build/web/site-next
     ;;
   *) echo "web.sh: unknown command '$1'" >&2; exit 2 ;;
 esac

@@ -3,12 +3,12 @@
 // grown-ups' gate, back keys, the quiet end screen, again), the gate against a child's taps and
 // holds, the spa's frame rate at pixel ratio 3, memory after a tour, a slow mobile link and an
 // offline reload; bytes that fail their hash, new versions deployed while pages play (NEXT_SITE_DIR
-// is the second build), a failing server and network. Fails on any page error. Prints the sizes and
-// the measured figures.
+// is the second build), a failing server and network; and one walk in Firefox ESR (it needs an X
+// display). Fails on any page error. Prints the sizes and the measured figures.
 // Usage: node web_test.mjs SITE_DIR NEXT_SITE_DIR
 //   BELVIA_WEB_SHOTS=DIR  also writes screenshots there
 //   BELVIA_WEB_COMPARE=1  also measures the spa at the full pixel ratio (no cap), for comparison
-//   BELVIA_WEB_ONLY=screens,round,gate,speed,memory,network,trust,updates,failures
+//   BELVIA_WEB_ONLY=screens,round,gate,speed,memory,network,trust,updates,failures,firefox
 //                         runs only the parts named
 import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {join} from 'node:path';
@@ -16,6 +16,7 @@ import {brotliCompressSync, gzipSync} from 'node:zlib';
 
 import {Checks, DESKTOP, launchBrowser, PHONE, PHONE_LANDSCAPE, TABLET} from './browser_kit.mjs';
 import {failingServer} from './failure_scenario.mjs';
+import {firefoxWalk} from './firefox_scenario.mjs';
 import {gateHolds} from './gate_scenario.mjs';
 import {tourMemory} from './memory_scenario.mjs';
 import {slowLinkAndOffline} from './network_scenario.mjs';
@@ -84,6 +85,7 @@ try {
     if (wanted('failures')) {
         figures.recoveryMs = await failingServer(t, browser, url, PHONE, server, shots);
     }
+    if (wanted('firefox')) figures.firefoxMs = await firefoxWalk(t, url, server, shots);
 } catch (e) {
     t.check(false, `the run went through: ${e.stack || e}`);
 } finally {
