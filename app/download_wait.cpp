@@ -12,10 +12,10 @@
 
 #include "engine/base/log.h"
 #include "engine/host/asset_delivery.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/pictures/texture.h"
 #include "engine/stage/director.h"
+#include "engine/stage/scene.h"
 
 namespace {
 constexpr int kBarWidth = 200, kBarHeight = 24, kInset = 4;

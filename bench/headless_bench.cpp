@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/actions/action.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/pictures/texture.h"
+#include "engine/stage/scene.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/tree_dump.h"
 #ifdef BELVIA_BENCH_GL

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/actions/action.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/particles/particle_system.h"
 #include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/stage/director.h"
+#include "engine/stage/scene.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
@@ -15,6 +14,7 @@
 #include "engine/render/gles2/offscreen_context.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
+#include "engine/stage/scene.h"
 
 namespace {
 

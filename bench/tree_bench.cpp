@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/node/layer.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/pictures/texture.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
+#include "engine/stage/layer.h"
+#include "engine/stage/scene.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/scroll_view.h"
 

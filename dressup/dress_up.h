@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/node/scene.h"
+#include "engine/stage/scene.h"
 #include "wardrobe/wardrobe_screen.h"
 
 class DressUp : public WardrobeScreen {

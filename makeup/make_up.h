@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/node/scene.h"
+#include "engine/stage/scene.h"
 #include "wardrobe/wardrobe_screen.h"
 
 class MakeUp : public WardrobeScreen {

@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/node/layer.h"
 #include "engine/node/sprite.h"
+#include "engine/stage/layer.h"
 #include "engine/ui/image_button.h"
 #include "engine/ui/menu.h"
 

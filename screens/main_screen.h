@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/node/layer.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
+#include "engine/stage/layer.h"
+#include "engine/stage/scene.h"
 #include "engine/ui/image_button.h"
 #include "engine/ui/menu.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/math/geometry.h"
-#include "engine/node/layer.h"
+#include "engine/stage/layer.h"
 #include "engine/ui/image_button.h"
 #include "engine/ui/menu.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/node/node.h"
-#include "engine/node/scene.h"
 #include "engine/stage/director.h"
+#include "engine/stage/scene.h"
 #include "shared/screen_id.h"
 
 class ScreenScene : public engine::Scene {

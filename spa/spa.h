@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "engine/math/geometry.h"
-#include "engine/node/layer.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/particles/particle_system.h"
+#include "engine/stage/layer.h"
+#include "engine/stage/scene.h"
 #include "engine/ui/image_button.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/scroll_view.h"

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/math/geometry.h"
-#include "engine/node/layer.h"
 #include "engine/node/sprite.h"
 #include "engine/particles/particle_system.h"
+#include "engine/stage/layer.h"
 #include "engine/ui/image_button.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/scroll_view.h"

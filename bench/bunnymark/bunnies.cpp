@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/pictures/texture.h"
+#include "engine/stage/scene.h"
 
 namespace bunnymark {
 namespace {

@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "bench/bunnymark/bunnies.h"
-#include "engine/node/scene.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
+#include "engine/stage/scene.h"
 #include "platform/desktop/sdl_window.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "bench/bunnymark/bunnies.h"
-#include "engine/node/scene.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
+#include "engine/stage/scene.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <typeinfo>
 
 #include "engine/base/log.h"
+#include "engine/node/callback_scope.h"
+#include "engine/node/scheduler.h"
 #include "engine/render/draw_list.h"
-#include "engine/stage/callback_scope.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
-#include "engine/stage/scheduler.h"
 
 namespace engine {
 namespace {

@@ -2,10 +2,10 @@
 // frame loop, drawing and capture, and the services.
 #include "engine/stage/director.h"
 
-#include "engine/node/scene.h"
+#include "engine/node/callback_scope.h"
+#include "engine/node/scheduler.h"
 #include "engine/pictures/texture.h"
-#include "engine/stage/callback_scope.h"
-#include "engine/stage/scheduler.h"
+#include "engine/stage/scene.h"
 #include "engine/stage/screen_capture.h"
 #include "engine/stage/stage_services.h"
 

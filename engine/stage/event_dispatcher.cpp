@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "engine/base/log.h"
-#include "engine/node/scene.h"
-#include "engine/stage/callback_scope.h"
+#include "engine/node/callback_scope.h"
 #include "engine/stage/director.h"
+#include "engine/stage/scene.h"
 #include "engine/ui/image_button.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/scroll_view.h"

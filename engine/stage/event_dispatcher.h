@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/node/layer.h"
+#include "engine/stage/layer.h"
 
 namespace engine {
 

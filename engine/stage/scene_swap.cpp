@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "engine/node/scene.h"
+#include "engine/node/callback_scope.h"
 #include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
-#include "engine/stage/callback_scope.h"
+#include "engine/stage/scene.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 // Screen capture: writes the frame through the renderer and calls back.
 #include "engine/stage/screen_capture.h"
 
+#include "engine/node/callback_scope.h"
 #include "engine/render/renderer.h"
-#include "engine/stage/callback_scope.h"
 
 namespace engine {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/node/scene.h"
 #include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/stage/scene.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include "engine/audio/recording_audio_player.h"
 #include "engine/host/host_services.h"
+#include "engine/node/scheduler.h"
 #include "engine/stage/event_dispatcher.h"
-#include "engine/stage/scheduler.h"
 
 namespace engine {
 

@@ -12,11 +12,11 @@
 
 #include "engine/app/application.h"
 #include "engine/app/boot.h"
-#include "engine/node/layer.h"
 #include "engine/pictures/texture.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
 #include "engine/stage/gl_view.h"
+#include "engine/stage/layer.h"
 #include "platform/desktop/desktop_host_services.h"
 #include "platform/desktop/desktop_log.h"
 #include "platform/desktop/desktop_services.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/node/scene.h"
+#include "engine/node/scheduler.h"
 #include "engine/stage/director.h"
-#include "engine/stage/scheduler.h"
+#include "engine/stage/scene.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/trace.h"
 

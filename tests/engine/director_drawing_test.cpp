@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/actions/action.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
+#include "engine/stage/scene.h"
 #include "tree_test_support.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/actions/action.h"
-#include "engine/stage/scheduler.h"
+#include "engine/node/scheduler.h"
 #include "motion_stage.h"
 
 namespace {

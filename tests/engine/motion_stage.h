@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/node/node.h"
-#include "engine/node/scene.h"
 #include "engine/stage/director.h"
+#include "engine/stage/scene.h"
 
 namespace motion_test {
 

@@ -4,14 +4,14 @@
 #include "engine/actions/action.h"
 #include "engine/audio/audio_player.h"
 #include "engine/host/host_services.h"
-#include "engine/node/layer.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
 #include "engine/stage/gl_view.h"
+#include "engine/stage/layer.h"
+#include "engine/stage/scene.h"
 #include "tree_test_support.h"
 
 using namespace engine;

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/geometry.h"
-#include "engine/node/layer.h"
 #include "engine/node/node.h"
-#include "engine/node/scene.h"
 #include "engine/stage/director.h"
+#include "engine/stage/layer.h"
+#include "engine/stage/scene.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/action.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/render/draw_list.h"
 #include "engine/stage/director.h"
+#include "engine/stage/scene.h"
 #include "tree_test_support.h"
 
 using namespace engine;

@@ -1,10 +1,10 @@
 // ScrollView: inner container bounds, jumps, percent scrolls as actions, clipping of drawing.
 #include <gtest/gtest.h>
 
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/render/draw_list.h"
 #include "engine/stage/director.h"
+#include "engine/stage/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "tree_test_support.h"
 

@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "engine/node/scene.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
+#include "engine/stage/scene.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/scroll_view.h"
 #include "tree_test_support.h"

@@ -14,12 +14,12 @@
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/pictures/texture.h"
 #include "engine/render/gles2/frame_capture.h"
 #include "engine/render/renderer.h"
 #include "engine/stage/director.h"
+#include "engine/stage/scene.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/render/renderer.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
+#include "engine/stage/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/render/gl_frame.h"
 

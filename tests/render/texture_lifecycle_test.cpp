@@ -15,7 +15,6 @@
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/pictures/picture_decode.h"
 #include "engine/pictures/texture.h"
@@ -23,6 +22,7 @@
 #include "engine/render/gles2/frame_capture.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
+#include "engine/stage/scene.h"
 #include "tests/render/gl_frame.h"
 
 namespace {

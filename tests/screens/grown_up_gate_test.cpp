@@ -13,9 +13,9 @@
 
 #include "engine/actions/action.h"
 #include "engine/base/random.h"
-#include "engine/node/layer.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
+#include "engine/stage/layer.h"
+#include "engine/stage/scene.h"
 #include "engine/ui/menu.h"
 #include "screen_fixture.h"
 #include "screens/setting_panel.h"

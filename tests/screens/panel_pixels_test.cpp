@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/base/file_utils.h"
-#include "engine/node/layer.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
+#include "engine/stage/layer.h"
+#include "engine/stage/scene.h"
 #include "platform/headless/offscreen_renderer.h"
 #include "screen_fixture.h"
 #include "screens/setting_panel.h"

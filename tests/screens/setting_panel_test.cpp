@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "engine/node/layer.h"
-#include "engine/node/scene.h"
+#include "engine/stage/layer.h"
+#include "engine/stage/scene.h"
 #include "screen_fixture.h"
 #include "shared/shared_state.h"
 

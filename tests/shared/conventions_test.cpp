@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/node/layer.h"
-#include "engine/node/scene.h"
 #include "engine/node/sprite.h"
 #include "engine/stage/gl_view.h"
+#include "engine/stage/layer.h"
+#include "engine/stage/scene.h"
 #include "platform/headless/headless_host.h"
 #include "shared/demo_class.h"
 #include "shared/key_listener.h"

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/node/scene.h"
 #include "engine/render/gles2/frame_capture.h"
 #include "engine/render/gles2/offscreen_context.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
+#include "engine/stage/scene.h"
 #include "shared/shared_state.h"
 
 namespace {

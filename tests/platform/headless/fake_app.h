@@ -8,8 +8,8 @@
 
 #include "engine/app/application.h"
 #include "engine/math/geometry.h"
-#include "engine/node/layer.h"
-#include "engine/node/scene.h"
+#include "engine/stage/layer.h"
+#include "engine/stage/scene.h"
 #include "engine/ui/image_button.h"
 
 namespace fake {

@@ -10,7 +10,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/node/node.h"
-#include "engine/stage/scheduler.h"
+#include "engine/node/scheduler.h"
 #include "fake_app.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/monkey_checks.h"

@@ -1,5 +1,5 @@
 // Deferred destruction of nodes removed during engine callbacks.
-#include "engine/stage/callback_scope.h"
+#include "engine/node/callback_scope.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 //
 // As with actions, cancelled timers are only marked during an update and swept at its end, so a
 // callback may cancel or replace itself while it runs.
-#include "engine/stage/scheduler.h"
+#include "engine/node/scheduler.h"
 
 #include <algorithm>
 #include <cmath>

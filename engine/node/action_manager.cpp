@@ -9,7 +9,7 @@
 #include "engine/actions/action.h"
 #include "engine/base/log.h"
 #include "engine/node/node.h"
-#include "engine/stage/scheduler.h"
+#include "engine/node/scheduler.h"
 
 namespace engine {
 

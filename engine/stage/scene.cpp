@@ -1,5 +1,5 @@
 // Scene: the window-sized root of a screen.
-#include "engine/node/scene.h"
+#include "engine/stage/scene.h"
 
 #include "engine/stage/director.h"
 

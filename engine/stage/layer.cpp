@@ -1,5 +1,5 @@
 // Layer: a window-sized node whose touch handlers take every current touch at once.
-#include "engine/node/layer.h"
+#include "engine/stage/layer.h"
 
 #include "engine/stage/director.h"
 
