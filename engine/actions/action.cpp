@@ -1,4 +1,4 @@
-// The shared machinery of actions (binding, the interval and instant bases) and the instant
+// The shared machinery of actions (the interval and instant bases) and the instant
 // actions: show, hide, call back.
 #include <algorithm>
 
@@ -6,8 +6,6 @@
 #include "engine/node/node.h"
 
 namespace engine {
-
-void Action::start(Node* target) { target_ = target; }
 
 namespace detail {
 

@@ -1,4 +1,5 @@
-// Actions: timed changes of a node, advanced in fixed ticks while the node is on the stage.
+// Actions: timed changes of a node, advanced in fixed ticks while the node is on the stage. The
+// base class every action derives from is engine/node/action_base.h; these are the actions.
 //
 // Timing: an action of duration d that starts at tick k has advanced t = elapsed / d after each
 // tick, elapsed growing by the tick length (1/60 s) from the first tick on; it ends on the tick
@@ -14,35 +15,9 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "engine/node/action_base.h"
 
 namespace engine {
-
-class Node;
-
-class Action {
-  public:
-    virtual ~Action() = default;
-    // Binds to the node and reads start values (engine-called when the action first advances).
-    virtual void start(Node* target);
-    // Advances by dt seconds.
-    virtual void step(float dt) = 0;
-    virtual bool isDone() const = 0;
-    // Seconds; infinity for repeat-forever.
-    virtual float duration() const = 0;
-    // A fresh copy with the same parameters (repeat-forever restarts it).
-    virtual std::unique_ptr<Action> clone() const = 0;
-    Node* target() const { return target_; }
-
-  protected:
-    // True once, during the current step, a callback stopped the action being advanced, destroyed
-    // its node, froze it or took it off the stage: composite actions then return at once (and, if
-    // the node comes back, go on from where they stopped).
-    static bool halted();
-
-    Node* target_ = nullptr;
-};
-
-using ActionPtr = std::unique_ptr<Action>;
 
 // --- interval actions ------------------------------------------------------------------------
 ActionPtr moveTo(float seconds, Vec2 position);

@@ -3,13 +3,13 @@
 // Entries are never destroyed while an update walks them: stopping marks an entry dead and the end
 // of the update sweeps it. That keeps a callback that stops its own action (or destroys its node)
 // from pulling the action out from under the code that is running it.
+#include "engine/node/action_manager.h"
+
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/actions/action.h"
 #include "engine/base/log.h"
 #include "engine/node/node.h"
-#include "engine/node/scheduler.h"
 
 namespace engine {
 

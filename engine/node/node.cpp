@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "engine/base/log.h"
+#include "engine/node/action_manager.h"
 #include "engine/node/callback_scope.h"
 #include "engine/node/scheduler.h"
 #include "engine/render/draw_list.h"

@@ -2,6 +2,7 @@
 // frame loop, drawing and capture, and the services.
 #include "engine/stage/director.h"
 
+#include "engine/node/action_manager.h"
 #include "engine/node/callback_scope.h"
 #include "engine/node/scheduler.h"
 #include "engine/pictures/texture.h"

@@ -4,6 +4,7 @@
 
 #include "engine/audio/recording_audio_player.h"
 #include "engine/host/host_services.h"
+#include "engine/node/action_manager.h"
 #include "engine/node/scheduler.h"
 #include "engine/stage/event_dispatcher.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/node/action_manager.h"
 #include "engine/node/scheduler.h"
 #include "engine/stage/director.h"
 #include "engine/stage/scene.h"

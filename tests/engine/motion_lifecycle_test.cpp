@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/actions/action.h"
+#include "engine/node/action_manager.h"
 #include "engine/node/scheduler.h"
 #include "motion_stage.h"
 

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/actions/action.h"
+#include "engine/node/action_manager.h"
 #include "engine/node/node.h"
 #include "engine/node/scheduler.h"
 #include "fake_app.h"
