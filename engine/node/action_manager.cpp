@@ -1,8 +1,8 @@
 // ActionManager: owns every running action and advances those whose node is on the stage.
 //
-// Entries are never destroyed while an update walks them: stopping marks an entry dead and the end
-// of the update sweeps it. That keeps a callback that stops its own action (or destroys its node)
-// from pulling the action out from under the code that is running it.
+// Entries are never destroyed while an update walks them (work_queue.h). That keeps a callback
+// that stops its own action (or destroys its node) from pulling the action out from under the
+// code that is running it.
 #include "engine/node/action_manager.h"
 
 #include <algorithm>
@@ -10,56 +10,29 @@
 
 #include "engine/base/log.h"
 #include "engine/node/node.h"
+#include "engine/node/work_queue.h"
 
 namespace engine {
 
 struct ActionManager::Impl {
     struct Entry {
+        std::uint64_t order = 0;
+        bool dead = false;
         ActionPtr action;
         Node* target = nullptr;
         bool started = false;
-        bool dead = false;
     };
-    std::vector<std::unique_ptr<Entry>> entries;
+    NodeStage* stage = nullptr;
+    WorkQueue<Entry> queue;
     std::unordered_map<const Node*, std::vector<Entry*>> byTarget;
-    static constexpr std::size_t kSweepAtLeast = 32;
-    int updating = 0;
-    std::size_t deadCount = 0;
 
-    void kill(Entry& entry) {
-        if (entry.dead) return;
-        entry.dead = true;
-        ++deadCount;
-        if (updating == 0) sweepIfCrowded();
-    }
-
-    // Dead entries leave the lists before they are destroyed, so an action whose destruction
-    // reaches back into the manager (a callback capturing a node) finds it consistent.
-    // Outside an update dead ones are swept only once they are as many as the live ones, so
-    // destroying a tree of n nodes costs O(n), not one pass over every action per node.
-    void sweepIfCrowded() {
-        if (deadCount >= kSweepAtLeast && deadCount * 2 >= entries.size()) sweep();
-    }
-
-    void sweep() {
-        if (deadCount == 0) return;
-        deadCount = 0;
-        std::vector<std::unique_ptr<Entry>> graveyard;
-        std::size_t kept = 0;
-        for (auto& entry : entries) {
-            if (!entry->dead) {
-                entries[kept++] = std::move(entry);
-                continue;
-            }
-            auto found = byTarget.find(entry->target);
-            if (found != byTarget.end()) {
-                std::erase(found->second, entry.get());
-                if (found->second.empty()) byTarget.erase(found);
-            }
-            graveyard.push_back(std::move(entry));
-        }
-        entries.resize(kept);
-        graveyard.clear();
+    Impl() {
+        queue.setOnSweep([this](Entry& entry) {
+            auto found = byTarget.find(entry.target);
+            if (found == byTarget.end()) return;
+            std::erase(found->second, &entry);
+            if (found->second.empty()) byTarget.erase(found);
+        });
     }
 };
 
@@ -79,7 +52,9 @@ bool Action::halted() {
     return *g_stepping.dead || !g_stepping.target->isRunning() || g_stepping.target->isFrozen();
 }
 
-ActionManager::ActionManager() : impl_(std::make_unique<Impl>()) {}
+ActionManager::ActionManager(NodeStage* stage) : impl_(std::make_unique<Impl>()) {
+    impl_->stage = stage;
+}
 ActionManager::~ActionManager() = default;
 
 Action* ActionManager::add(ActionPtr action, Node* target) {
@@ -88,20 +63,20 @@ Action* ActionManager::add(ActionPtr action, Node* target) {
         logEngineWarning("an action was run without a node; it is dropped");
         return nullptr;
     }
+    if (impl_->stage && !target->stage()) target->joinStage(*impl_->stage);
     auto entry = std::make_unique<Impl::Entry>();
     entry->action = std::move(action);
     entry->target = target;
-    Action* raw = entry->action.get();
-    impl_->byTarget[target].push_back(entry.get());
-    impl_->entries.push_back(std::move(entry));
-    return raw;
+    Impl::Entry& added = impl_->queue.push(std::move(entry));
+    impl_->byTarget[target].push_back(&added);
+    return added.action.get();
 }
 
 void ActionManager::remove(Action* action) {
     if (!action) return;
-    for (auto& entry : impl_->entries) {
+    for (const auto& entry : impl_->queue.entries()) {
         if (entry->action.get() == action && !entry->dead) {
-            impl_->kill(*entry);
+            impl_->queue.kill(*entry);
             return;
         }
     }
@@ -110,10 +85,9 @@ void ActionManager::remove(Action* action) {
 void ActionManager::removeAllFor(Node* target) {
     auto found = impl_->byTarget.find(target);
     if (found == impl_->byTarget.end()) return;
-    ++impl_->updating;  // one sweep at the end, not one per entry
-    for (Impl::Entry* entry : found->second) impl_->kill(*entry);
-    --impl_->updating;
-    if (impl_->updating == 0) impl_->sweepIfCrowded();
+    impl_->queue.killEach([&] {
+        for (Impl::Entry* entry : found->second) impl_->queue.kill(*entry);
+    });
 }
 
 int ActionManager::countFor(const Node* target) const {
@@ -135,16 +109,23 @@ std::vector<const Node*> ActionManager::targets() const {
     return nodes;
 }
 
+void ActionManager::adopt(const std::vector<ActionManager*>& others) {
+    std::vector<WorkQueue<Impl::Entry>::Entries> kept;
+    for (ActionManager* other : others) {
+        if (!other || other == this) continue;
+        for (const auto& entry : other->impl_->queue.entries()) {
+            if (!entry->dead) impl_->byTarget[entry->target].push_back(entry.get());
+        }
+        other->impl_->byTarget.clear();
+        kept.push_back(other->impl_->queue.release());
+    }
+    impl_->queue.adopt(std::move(kept));
+}
+
 void ActionManager::update(float dt) {
-    Impl& impl = *impl_;
-    ++impl.updating;
-    // Actions added by callbacks during this update wait for the next tick.
-    const std::size_t count = impl.entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Impl::Entry& entry = *impl.entries[i];
-        if (entry.dead) continue;
+    impl_->queue.walk([&](Impl::Entry& entry) {
         Node* target = entry.target;
-        if (!target->running_ || target->frozen_) continue;
+        if (!target->running_ || target->frozen_) return;
         const Stepping outer = g_stepping;
         g_stepping = {&entry.dead, target};
         if (!entry.started) {
@@ -153,10 +134,8 @@ void ActionManager::update(float dt) {
         }
         if (!entry.dead) entry.action->step(dt);
         g_stepping = outer;
-        if (!entry.dead && entry.action->isDone()) impl.kill(entry);
-    }
-    --impl.updating;
-    if (impl.updating == 0) impl.sweep();
+        if (!entry.dead && entry.action->isDone()) impl_->queue.kill(entry);
+    });
 }
 
 }  // namespace engine

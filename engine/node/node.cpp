@@ -10,10 +10,9 @@
 #include "engine/base/log.h"
 #include "engine/node/action_manager.h"
 #include "engine/node/callback_scope.h"
+#include "engine/node/node_stage.h"
 #include "engine/node/scheduler.h"
 #include "engine/render/draw_list.h"
-#include "engine/stage/director.h"
-#include "engine/stage/event_dispatcher.h"
 
 namespace engine {
 namespace {
@@ -23,22 +22,17 @@ std::uint64_t nextArrival() {
     return ++counter;
 }
 
-Director* stageOrWarn(const char* what) {
-    Director* d = Director::current();
-    if (!d) logEngineWarning("%s needs a director; ignored", what);
-    return d;
-}
-
 }  // namespace
+
+struct Node::Waiting {
+    ActionManager actions;
+    Scheduler timers;
+};
 
 Node::Node() = default;
 
 Node::~Node() {
-    if (Director* d = Director::current()) {
-        d->actionManager().removeAllFor(this);
-        d->scheduler().unscheduleAllFor(this);
-        d->eventDispatcher().removeListenersFor(this);
-    }
+    if (stage_) stage_->forgetNode(this);
 }
 
 std::unique_ptr<Node> Node::create() { return std::make_unique<Node>(); }
@@ -53,6 +47,7 @@ void Node::attachChild(std::unique_ptr<Node> child, int localZOrder) {
     owned_.push_back(std::move(child));
     orderDirty_ = true;
     if (frozen_) raw->setFrozen(true);
+    if (stage_ && !raw->stage_) raw->joinStage(*stage_);
     if (running_) raw->onEnter();
 }
 
@@ -172,52 +167,83 @@ Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
 
 // --- actions and timers -------------------------------------------------------------------------
 
+ActionManager& Node::actionHome() {
+    if (stage_) return stage_->actionManager();
+    if (!waiting_) waiting_ = std::make_unique<Waiting>();
+    return waiting_->actions;
+}
+
+Scheduler& Node::timerHome() {
+    if (stage_) return stage_->scheduler();
+    if (!waiting_) waiting_ = std::make_unique<Waiting>();
+    return waiting_->timers;
+}
+
 Action* Node::runAction(ActionPtr action) {
     if (!action) return nullptr;
-    Director* d = stageOrWarn("runAction");
-    return d ? d->actionManager().add(std::move(action), this) : nullptr;
+    return actionHome().add(std::move(action), this);
 }
 
 void Node::stopAllActions() {
-    if (Director* d = Director::current()) d->actionManager().removeAllFor(this);
+    if (stage_ || waiting_) actionHome().removeAllFor(this);
 }
 
 void Node::stopAction(Action* action) {
-    if (!action) return;
-    if (Director* d = Director::current()) d->actionManager().remove(action);
+    if (action && (stage_ || waiting_)) actionHome().remove(action);
 }
 
 int Node::numberOfRunningActions() const {
-    Director* d = Director::current();
-    return d ? d->actionManager().countFor(this) : 0;
+    if (stage_) return stage_->actionManager().countFor(this);
+    return waiting_ ? waiting_->actions.countFor(this) : 0;
 }
 
 void Node::schedule(TimerCallback callback, const std::string& key, float interval) {
-    if (Director* d = stageOrWarn("schedule")) {
-        d->scheduler().schedule(std::move(callback), this, key, interval, 0, 0);
-    }
+    timerHome().schedule(std::move(callback), this, key, interval, 0, 0);
 }
 
 void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& key) {
-    if (Director* d = stageOrWarn("scheduleOnce")) {
-        d->scheduler().schedule(std::move(callback), this, key, 0, 1, delay);
-    }
+    timerHome().schedule(std::move(callback), this, key, 0, 1, delay);
 }
 
 void Node::unschedule(const std::string& key) {
-    if (Director* d = Director::current()) d->scheduler().unschedule(key, this);
+    if (stage_ || waiting_) timerHome().unschedule(key, this);
 }
 
 void Node::unscheduleAll() {
-    if (Director* d = Director::current()) d->scheduler().unscheduleAllFor(this);
+    if (stage_ || waiting_) timerHome().unscheduleAllFor(this);
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    Director* d = Director::current();
-    return d && d->scheduler().isScheduled(key, this);
+    if (stage_) return stage_->scheduler().isScheduled(key, this);
+    return waiting_ && waiting_->timers.isScheduled(key, this);
 }
 
 // --- stage --------------------------------------------------------------------------------------
+
+void Node::joinStage(NodeStage& stage) {
+    if (stage_) return;
+    // The whole subtree joins (a node on a stage has only such nodes below it), then the work it
+    // kept moves over in one go, so each piece lands at its place in the order.
+    std::vector<std::unique_ptr<Waiting>> kept;
+    std::vector<Node*> pending{this};
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        if (node->stage_) continue;
+        node->stage_ = &stage;
+        if (node->waiting_) kept.push_back(std::move(node->waiting_));
+        for (const auto& child : node->owned_) pending.push_back(child.get());
+    }
+    if (kept.empty()) return;
+    std::vector<ActionManager*> actions;
+    std::vector<Scheduler*> timers;
+    for (const auto& waiting : kept) {
+        actions.push_back(&waiting->actions);
+        timers.push_back(&waiting->timers);
+    }
+    stage.actionManager().adopt(actions);
+    stage.scheduler().adopt(timers);
+}
 
 void Node::onEnter() {
     // Overrides further down may remove siblings; they must outlive this walk.

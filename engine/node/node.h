@@ -22,7 +22,10 @@
 namespace engine {
 
 class Action;
+class ActionManager;
 class DrawList;
+class NodeStage;
+class Scheduler;
 using ActionPtr = std::unique_ptr<Action>;
 
 class Node {
@@ -137,6 +140,13 @@ class Node {
     bool isScheduled(const std::string& key) const;
 
     // --- stage --------------------------------------------------------------------------------
+    // The stage the node is on (node_stage.h), or nullptr until it joins one: a scene joins the
+    // director's when it is run, any other node the stage of the parent it is added to. Until
+    // then its actions and timers wait with it.
+    NodeStage* stage() const { return stage_; }
+    // Joins `stage`, with every node below it not on one yet; the work they kept moves there,
+    // each piece at its place in the order it was asked for. A node already on a stage stays.
+    void joinStage(NodeStage& stage);
     // True while the node belongs to the running scene (or the outgoing one during a transition).
     bool isRunning() const { return running_; }
     // Frozen nodes (the outgoing scene) take no input and run no actions or timers.
@@ -159,6 +169,9 @@ class Node {
     std::string typeName() const;
 
   private:
+    struct Waiting;  // the actions and timers of a node not on a stage yet
+    ActionManager& actionHome();
+    Scheduler& timerHome();
     void attachChild(std::unique_ptr<Node> child, int localZOrder);
     std::unique_ptr<Node> detachChild(Node* child);
     void sortChildren() const;
@@ -181,8 +194,9 @@ class Node {
     Size contentSize_;
     bool running_ = false;
     bool frozen_ = false;
+    NodeStage* stage_ = nullptr;
+    std::unique_ptr<Waiting> waiting_;
 
-    friend class Director;
     friend class ActionManager;
     friend class Scheduler;
 };

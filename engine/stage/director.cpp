@@ -18,7 +18,7 @@ Director* g_current = nullptr;
 struct Director::Impl {
     // Declared first: the scenes' nodes unregister from the services as they die.
     StageServices services;
-    SceneSwap scenes;
+    SceneSwap scenes{services};
     FrameClock clock;
     FrameDrawing drawing;
     CaptureQueue captures;

@@ -79,6 +79,7 @@ struct EventDispatcher::Impl {
         bool taken = false;          // by a button or a scroll view, even if it died since
     };
 
+    NodeStage* stage = nullptr;
     std::vector<KeyListener> keys;
     KeyCallback keyObserver;
     std::uint64_t nextKeyId = 1;
@@ -180,7 +181,9 @@ struct EventDispatcher::Impl {
     }
 };
 
-EventDispatcher::EventDispatcher() : impl_(std::make_unique<Impl>()) {}
+EventDispatcher::EventDispatcher(NodeStage* stage) : impl_(std::make_unique<Impl>()) {
+    impl_->stage = stage;
+}
 EventDispatcher::~EventDispatcher() = default;
 
 void EventDispatcher::addKeyReleasedListener(Node* owner, KeyCallback onReleased) {
@@ -188,6 +191,7 @@ void EventDispatcher::addKeyReleasedListener(Node* owner, KeyCallback onReleased
         logEngineWarning("key listener without an owner or a callback ignored");
         return;
     }
+    if (impl_->stage && !owner->stage()) owner->joinStage(*impl_->stage);
     impl_->keys.push_back({impl_->nextKeyId++, owner, std::move(onReleased)});
 }
 

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Node;
+class NodeStage;
 class ImageButton;
 
 constexpr int kKeyBack = 6;  // the device back key
@@ -21,12 +22,14 @@ class EventDispatcher {
   public:
     using KeyCallback = std::function<void(int keyCode)>;
 
-    EventDispatcher();
+    // The dispatcher of `stage` (nullptr: none, tests): owners of listeners join it.
+    explicit EventDispatcher(NodeStage* stage = nullptr);
     ~EventDispatcher();
 
     // A key-released listener bound to its owner: it hears keys while the owner is on the stage
-    // and not frozen, and dies with it. While a slide holds for its pictures (nothing has moved
-    // yet), the listeners of the scene still showing hear them.
+    // and not frozen, and dies with it (an owner not on a stage yet joins this one's). While a
+    // slide holds for its pictures (nothing has moved yet), the listeners of the scene still
+    // showing hear them.
     void addKeyReleasedListener(Node* owner, KeyCallback onReleased);
     void removeListenersFor(Node* owner);
     // Hears every key release the host delivers, during a transition too (when no listener does).

@@ -24,7 +24,7 @@ const char* transitionName(Transition t) {
     return "none";
 }
 
-SceneSwap::SceneSwap() = default;
+SceneSwap::SceneSwap(NodeStage& stage) : stage_(stage) {}
 SceneSwap::~SceneSwap() = default;
 
 void SceneSwap::run(std::unique_ptr<Scene> scene, const Renderer* renderer, Size win) {
@@ -37,6 +37,7 @@ void SceneSwap::run(std::unique_ptr<Scene> scene, const Renderer* renderer, Size
         return;
     }
     running_ = std::move(scene);
+    running_->joinStage(stage_);
     running_->onEnter();
     announce(*running_, Transition::None, 0);
 }
@@ -68,6 +69,7 @@ void SceneSwap::replace(std::unique_ptr<Scene> scene, Transition transition, flo
         outgoing_->setFrozen(true);
     }
     running_ = std::move(scene);
+    running_->joinStage(stage_);
     transition_ = transition;
     seconds_ = seconds;
     elapsed_ = 0;

@@ -20,6 +20,7 @@
 namespace engine {
 
 class DrawList;
+class NodeStage;
 class Renderer;
 class Scene;
 
@@ -34,7 +35,8 @@ struct SceneChange {
 
 class SceneSwap {
   public:
-    SceneSwap();
+    // The scenes it runs join `stage` (their nodes' actions and timers run there).
+    explicit SceneSwap(NodeStage& stage);
     ~SceneSwap();
 
     // The first scene, at once; with a scene already running, a replacement without a slide.
@@ -73,6 +75,7 @@ class SceneSwap {
     void endHold();
     void announce(const Scene& scene, Transition transition, float seconds);
 
+    NodeStage& stage_;
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> outgoing_;  // frozen; drawn while sliding, destroyed when done
     Transition transition_ = Transition::None;

@@ -11,6 +11,7 @@
 namespace engine {
 
 struct StageServices::Owned {
+    explicit Owned(NodeStage* stage) : scheduler(stage), actions(stage), dispatcher(stage) {}
     Scheduler scheduler;
     ActionManager actions;
     EventDispatcher dispatcher;
@@ -18,12 +19,18 @@ struct StageServices::Owned {
     NoHostServices noHost;
 };
 
-StageServices::StageServices() : owned_(std::make_unique<Owned>()) {}
+StageServices::StageServices() : owned_(std::make_unique<Owned>(this)) {}
 StageServices::~StageServices() = default;
 
 Scheduler& StageServices::scheduler() { return owned_->scheduler; }
 ActionManager& StageServices::actionManager() { return owned_->actions; }
 EventDispatcher& StageServices::eventDispatcher() { return owned_->dispatcher; }
+
+void StageServices::forgetNode(Node* node) {
+    owned_->actions.removeAllFor(node);
+    owned_->scheduler.unscheduleAllFor(node);
+    owned_->dispatcher.removeListenersFor(node);
+}
 AudioPlayer& StageServices::audio() { return audio_ ? *audio_ : owned_->silentAudio; }
 void StageServices::setAudio(AudioPlayer* audio) { audio_ = audio; }
 HostServices& StageServices::hostServices() { return host_ ? *host_ : owned_->noHost; }

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "engine/node/node_stage.h"
+
 namespace engine {
 
 class ActionManager;
@@ -17,16 +19,18 @@ class HostServices;
 class Renderer;
 class Scheduler;
 
-class StageServices {
+// The nodes' stage (node_stage.h): their actions, timers and key listeners live here.
+class StageServices : public NodeStage {
   public:
     StageServices();
     ~StageServices();
     StageServices(const StageServices&) = delete;
     StageServices& operator=(const StageServices&) = delete;
 
-    Scheduler& scheduler();
-    ActionManager& actionManager();
+    Scheduler& scheduler() override;
+    ActionManager& actionManager() override;
     EventDispatcher& eventDispatcher();
+    void forgetNode(Node* node) override;
 
     AudioPlayer& audio();
     void setAudio(AudioPlayer* audio);

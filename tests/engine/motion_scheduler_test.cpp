@@ -140,6 +140,35 @@ TEST_F(Timers, TimersAddedDuringATickStartOnTheNext) {
     EXPECT_EQ(inner, 2);
 }
 
+// A node off the stage keeps its work; once it joins, the work runs where it was asked for among
+// the stage's: a timer asked for before the joining one's place fires from the next tick, one
+// asked for after it but before the tick began fires in that very tick.
+TEST_F(Timers, WorkKeptOffTheStageRunsInTheOrderItWasAskedFor) {
+    auto kept = Node::create();
+    Node* off = kept.get();
+    Node* on = addNode();
+    std::vector<std::string> order;
+    off->schedule([&](float) { order.push_back("off, asked first"); }, "first");
+    on->schedule(
+        [&](float) {
+            order.push_back("on");
+            if (kept) scene_->addChild(std::move(kept));
+        },
+        "adds");
+    off->schedule([&](float) { order.push_back("off, asked last"); }, "last");
+    off->runAction(callFunc([&] { order.push_back("off, action"); }));
+    EXPECT_TRUE(off->isScheduled("first"));
+    EXPECT_EQ(off->numberOfRunningActions(), 1);
+    EXPECT_EQ(off->stage(), nullptr);
+    ticks(1);
+    EXPECT_EQ(off->stage(), on->stage());
+    EXPECT_EQ(order, (std::vector<std::string>{"on", "off, asked last"}));
+    order.clear();
+    ticks(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"off, action", "off, asked first", "on",
+                                               "off, asked last"}));
+}
+
 // The scheduler on its own: timers without a node always run.
 TEST(SchedulerAlone, NodelessTimersRunAndCancelByKey) {
     Scheduler scheduler;

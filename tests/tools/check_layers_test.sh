@@ -12,9 +12,19 @@ cp "$script" tools/
 echo '#pragma once' > shared/conventions.h
 echo '#pragma once' > app/scene_table.h
 echo '#pragma once' > engine/stage/director.h
+echo '#pragma once' > engine/node/node.h
 printf '#include "shared/conventions.h"\n#include "engine/stage/director.h"\n' > screens/title.cpp
-printf '#include "engine/stage/director.h"\n' > engine/node/node.cpp
+printf '#include "engine/node/node.h"\n' > engine/stage/director.cpp
 tools/check_layers.sh >/dev/null || { echo "a tree that keeps the rules was refused"; exit 1; }
+
+# Inside the engine too: the node does not reach up to the stage.
+printf '#include "engine/stage/director.h"\n' > engine/node/node.cpp
+if out=$(tools/check_layers.sh); then
+  echo "engine/node/ including engine/stage/ passed the check"
+  exit 1
+fi
+grep -q 'engine/node/node.cpp:1 includes engine/stage/director.h' <<<"$out" || { echo "unclear message: $out"; exit 1; }
+rm engine/node/node.cpp
 
 printf '#include "shared/conventions.h"\n#include "app/scene_table.h"\n' > spa/spa.cpp
 if out=$(tools/check_layers.sh); then
