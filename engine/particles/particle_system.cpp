@@ -9,9 +9,9 @@
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/ticks.h"
 #include "engine/pictures/texture.h"
 #include "engine/render/draw_list.h"
-#include "engine/stage/director.h"
 
 namespace engine {
 namespace {
@@ -147,7 +147,7 @@ void ParticleSystem::update(float dt) {
     State& s = *state_;
     const ParticleDescription& d = description_;
     if (s.active) {
-        const float lifespan = std::max(d.lifespan, Director::kTickSeconds);
+        const float lifespan = std::max(d.lifespan, kTickSeconds);
         const double rate = d.emissionRate > 0 ? d.emissionRate : d.maxParticles / lifespan;
         const std::size_t capacity = static_cast<std::size_t>(d.maxParticles);
         const std::size_t room = capacity - std::min(capacity, s.particles.size());

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 
+#include "engine/base/ticks.h"
+
 namespace engine {
 
 class FrameClock {
   public:
-    static constexpr float kTickSeconds = 1.0f / 60.0f;
+    static constexpr float kTickSeconds = engine::kTickSeconds;
     static constexpr float kMaxFrameSeconds = 1.0f / 30.0f;
 
     // The ticks due for a frame that took `elapsedSeconds` (not finite: none); 0 while stopped.

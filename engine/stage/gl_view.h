@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/math/geometry.h"
+#include "engine/render/gl_context_attrs.h"
 
 namespace engine {
 
@@ -24,10 +25,6 @@ enum class FramePlacement {
     // every screen and in both orientations, and the game is told the frame's own size, so the
     // device flags (which correct a stretch) stay off, as no stretch is left to correct.
     Letterbox,
-};
-
-struct GLContextAttrs {
-    int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
 };
 
 class GLView {

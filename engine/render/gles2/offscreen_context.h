@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "engine/stage/gl_view.h"
+#include "engine/render/gl_context_attrs.h"
 
 namespace engine {
 
