@@ -59,6 +59,7 @@ std::unique_ptr<Node> Node::detachChild(Node* child) {
     owned_.erase(it);
     orderDirty_ = true;
     node->parent_ = nullptr;
+    onChildDetached(node.get());
     return node;
 }
 
@@ -76,6 +77,7 @@ void Node::removeAllChildren() {
     orderDirty_ = true;
     for (auto& child : taken) {
         child->parent_ = nullptr;
+        onChildDetached(child.get());
         if (child->running_) child->onExit();
     }
     for (auto& child : taken) retireNode(std::move(child));

@@ -26,6 +26,8 @@ class ActionManager;
 class DrawList;
 class NodeStage;
 class Scheduler;
+class TouchTarget;
+class TouchesHandler;
 using ActionPtr = std::unique_ptr<Action>;
 
 class Node {
@@ -157,6 +159,15 @@ class Node {
     // Freezes or thaws this node and its subtree.
     void setFrozen(bool frozen);
 
+    // --- touches (touch_target.h) -------------------------------------------------------------
+    // What this node is to touch routing: a target of single touches (a button, a draggable
+    // view), a handler of the touches no target took (a screen's layer), or neither.
+    virtual TouchTarget* touchTarget() { return nullptr; }
+    virtual TouchesHandler* touchesHandler() { return nullptr; }
+    // Whether a touch at this world point may reach the nodes inside this one (a scroll view lets
+    // through only its visible area).
+    virtual bool letsTouchesThrough(Vec2 /*worldPoint*/) const { return true; }
+
     // --- drawing ------------------------------------------------------------------------------
     // Adds this subtree to the draw list: children with z < 0, this node, then the others.
     // Invisible nodes draw nothing, and neither do their children.
@@ -167,6 +178,10 @@ class Node {
 
     // The class name without namespaces ("Sprite", "ImageButton", "Spa"), for dumps and traces.
     std::string typeName() const;
+
+  protected:
+    // A child is leaving this node (removed, or all children removed); it is still alive.
+    virtual void onChildDetached(Node* /*child*/) {}
 
   private:
     struct Waiting;  // the actions and timers of a node not on a stage yet

@@ -9,47 +9,12 @@
 
 #include "engine/base/log.h"
 #include "engine/node/callback_scope.h"
+#include "engine/node/touch_target.h"
 #include "engine/stage/director.h"
 #include "engine/stage/scene.h"
-#include "engine/ui/image_button.h"
-#include "engine/ui/menu.h"
-#include "engine/ui/scroll_view.h"
 
 namespace engine {
 namespace {
-
-bool onStage(const Node* node) { return node && node->isRunning() && !node->isFrozen(); }
-
-// Whether a button would take a touch at this world point now: enabled in an enabled menu, shown
-// (with every ancestor), inside every scroll view around it, and the point on its scaled box.
-bool takesPoint(const ImageButton* button, Vec2 p) {
-    if (!button->isEnabled() || !onStage(button)) return false;
-    const auto* menu = dynamic_cast<const Menu*>(button->parent());
-    if (!menu || !menu->isEnabled()) return false;
-    for (const Node* n = button; n; n = n->parent()) {
-        if (!n->isVisible()) return false;
-        if (n != button) {
-            if (const auto* view = dynamic_cast<const ScrollView*>(n)) {
-                if (!view->worldViewRect().containsPoint(p)) return false;
-            }
-        }
-    }
-    const Size size = button->contentSize();
-    // A collapsed button (scale 0, or no picture) covers no area and takes nothing.
-    if (!button->nodeToWorldTransform().apply(Rect(Vec2(), size)).containsPoint(p)) return false;
-    return Rect(Vec2(), size).containsPoint(button->convertToNodeSpace(p));
-}
-
-bool dragsAt(const ScrollView* view, Vec2 p) {
-    if (!view->isTouchEnabled() || !onStage(view)) return false;
-    for (const Node* n = view; n; n = n->parent()) {
-        if (!n->isVisible()) return false;
-        if (const auto* outer = dynamic_cast<const ScrollView*>(n)) {
-            if (!outer->worldViewRect().containsPoint(p)) return false;
-        }
-    }
-    return true;
-}
 
 // Every node of the subtree in drawing order (children below zero, the node, the others).
 template <class F>
@@ -64,6 +29,16 @@ void forEachInDrawOrder(Node* node, F&& f, bool skipHidden) {
     for (; i < kids.size(); ++i) forEachInDrawOrder(kids[i], f, skipHidden);
 }
 
+// A node and the hook it answers touches through.
+template <class Hook>
+struct Hooked {
+    Node* node = nullptr;
+    Hook* hook = nullptr;
+    explicit operator bool() const { return node != nullptr; }
+};
+using Target = Hooked<TouchTarget>;
+using Handler = Hooked<TouchesHandler>;
+
 }  // namespace
 
 struct EventDispatcher::Impl {
@@ -72,18 +47,17 @@ struct EventDispatcher::Impl {
         Node* owner;
         KeyCallback callback;
     };
-    struct TouchTarget {
-        ImageButton* button = nullptr;
-        ScrollView* scroll = nullptr;
-        std::vector<Layer*> layers;  // topmost first
-        bool taken = false;          // by a button or a scroll view, even if it died since
+    struct TouchRoute {
+        Target target;                // a button or a scroll view that took the touch
+        std::vector<Handler> layers;  // topmost first
+        bool taken = false;           // by a target, even if it died since
     };
 
     NodeStage* stage = nullptr;
     std::vector<KeyListener> keys;
     KeyCallback keyObserver;
     std::uint64_t nextKeyId = 1;
-    std::map<int, TouchTarget> touches;
+    std::map<int, TouchRoute> touches;
 
     static bool inputBlocked() {
         Director* d = Director::current();
@@ -104,44 +78,47 @@ struct EventDispatcher::Impl {
         return false;
     }
 
-    static ScrollView* scrollAt(Vec2 p) {
+    // The topmost target of this kind that takes a touch at the point.
+    static Target targetAt(Vec2 p, TouchTarget::Kind kind) {
         Director* d = Director::current();
-        if (!d || !d->runningScene()) return nullptr;
-        ScrollView* found = nullptr;
+        if (!d || !d->runningScene()) return {};
+        Target found;
         forEachInDrawOrder(
             d->runningScene(),
             [&](Node* n) {
-                if (auto* view = dynamic_cast<ScrollView*>(n); view && dragsAt(view, p))
-                    found = view;
+                TouchTarget* t = n->touchTarget();
+                if (t && t->touchKind() == kind && t->takesTouchAt(p)) found = {n, t};
             },
             true);
         return found;
     }
 
-    static std::vector<Layer*> touchLayers() {
-        std::vector<Layer*> layers;
+    static std::vector<Handler> touchLayers() {
+        std::vector<Handler> layers;
         Director* d = Director::current();
         if (!d || !d->runningScene()) return layers;
         forEachInDrawOrder(
             d->runningScene(),
             [&](Node* n) {
-                if (auto* layer = dynamic_cast<Layer*>(n)) layers.push_back(layer);
+                if (TouchesHandler* h = n->touchesHandler()) layers.push_back({n, h});
             },
             false);
         std::reverse(layers.begin(), layers.end());
-        std::erase_if(layers, [](Layer* l) { return !l->isTouchEnabled() || !onStage(l); });
+        std::erase_if(layers, [](const Handler& l) {
+            return !l.hook->isTouchEnabled() || !takesInput(*l.node);
+        });
         return layers;
     }
 
     // Touches grouped by the layers that took them, in the order the layers were found.
-    std::vector<std::pair<Layer*, Touches>> groupForLayers(const Touches& list) {
-        std::vector<std::pair<Layer*, Touches>> groups;
+    std::vector<std::pair<Handler, Touches>> groupForLayers(const Touches& list) {
+        std::vector<std::pair<Handler, Touches>> groups;
         for (const Touch& t : list) {
             auto it = touches.find(t.id);
             if (it == touches.end() || it->second.taken) continue;
-            for (Layer* layer : it->second.layers) {
+            for (const Handler& layer : it->second.layers) {
                 auto g = std::find_if(groups.begin(), groups.end(),
-                                      [layer](const auto& e) { return e.first == layer; });
+                                      [&](const auto& e) { return e.first.node == layer.node; });
                 if (g == groups.end()) {
                     groups.emplace_back(layer, Touches{});
                     g = groups.end() - 1;
@@ -152,10 +129,11 @@ struct EventDispatcher::Impl {
         return groups;
     }
 
-    template <class Handler>
-    static void deliver(std::vector<std::pair<Layer*, Touches>>& groups, Handler handler) {
+    static void deliver(std::vector<std::pair<Handler, Touches>>& groups,
+                        void (TouchesHandler::*handler)(const Touches&)) {
         for (auto& [layer, list] : groups) {
-            if (layer->isTouchEnabled() && onStage(layer)) (layer->*handler)(list);
+            if (layer.hook->isTouchEnabled() && takesInput(*layer.node))
+                (layer.hook->*handler)(list);
         }
     }
 
@@ -164,17 +142,15 @@ struct EventDispatcher::Impl {
     }
 
     // Lets go of each touch: its button stops showing pressed, its drag ends, and it is
-    // forgotten. Returns the buttons it was released inside (the ones a lift would activate).
-    std::vector<ImageButton*> release(const Touches& list) {
-        std::vector<ImageButton*> inside;
+    // forgotten. Returns the targets it was released inside (the ones a lift would activate).
+    std::vector<TouchTarget*> release(const Touches& list) {
+        std::vector<TouchTarget*> inside;
         for (const Touch& t : list) {
             auto it = touches.find(t.id);
             if (it == touches.end()) continue;
-            if (ImageButton* b = it->second.button) {
-                if (takesPoint(b, t.location)) inside.push_back(b);
-                b->setHighlighted(false);
+            if (TouchTarget* target = it->second.target.hook) {
+                if (target->touchReleased(t.location)) inside.push_back(target);
             }
-            if (ScrollView* v = it->second.scroll) v->dragEnded();
         }
         forgetAll(list);
         return inside;
@@ -201,56 +177,45 @@ void EventDispatcher::setKeyReleaseObserver(KeyCallback observer) {
 
 void EventDispatcher::removeListenersFor(Node* owner) {
     std::erase_if(impl_->keys, [owner](const Impl::KeyListener& l) { return l.owner == owner; });
-    for (auto& [id, target] : impl_->touches) {
-        if (target.button == owner) target.button = nullptr;
-        if (target.scroll == owner) target.scroll = nullptr;
-        std::erase_if(target.layers, [owner](Layer* l) { return static_cast<Node*>(l) == owner; });
+    for (auto& [id, route] : impl_->touches) {
+        if (route.target.node == owner) route.target = {};
+        std::erase_if(route.layers, [owner](const Handler& l) { return l.node == owner; });
     }
 }
 
-ImageButton* EventDispatcher::buttonAt(Vec2 worldPoint) const {
-    Director* d = Director::current();
-    if (!d || !d->runningScene()) return nullptr;
-    ImageButton* found = nullptr;
-    forEachInDrawOrder(
-        d->runningScene(),
-        [&](Node* n) {
-            if (auto* b = dynamic_cast<ImageButton*>(n); b && takesPoint(b, worldPoint)) found = b;
-        },
-        true);
-    return found;
+Node* EventDispatcher::buttonAt(Vec2 worldPoint) const {
+    return Impl::targetAt(worldPoint, TouchTarget::Kind::Press).node;
 }
 
 void EventDispatcher::touchesBegan(const Touches& list) {
     if (Impl::inputBlocked() || list.empty()) return;
     CallbackScope scope;
     Touches forLayers;
-    std::vector<Layer*> layers;
+    std::vector<Handler> layers;
     bool layersFound = false;
     for (const Touch& t : list) {
-        Impl::TouchTarget target;
-        if (ImageButton* button = buttonAt(t.location)) {
-            button->setHighlighted(true);
-            target.button = button;
-            target.taken = true;
-        } else if (ScrollView* view = Impl::scrollAt(t.location)) {
-            view->dragBegan(t.location);
-            target.scroll = view;
-            target.taken = true;
+        Impl::TouchRoute route;
+        Target target = Impl::targetAt(t.location, TouchTarget::Kind::Press);
+        if (!target) target = Impl::targetAt(t.location, TouchTarget::Kind::Drag);
+        if (target) {
+            target.hook->touchBegan(t.location);
+            route.target = target;
+            route.taken = true;
         } else {
             if (!layersFound) {
                 layers = Impl::touchLayers();
                 layersFound = true;
             }
-            target.layers = layers;
+            route.layers = layers;
             forLayers.push_back(t);
         }
-        impl_->touches[t.id] = std::move(target);
+        impl_->touches[t.id] = std::move(route);
     }
     if (forLayers.empty()) return;
-    for (Layer* layer : layers) {
+    for (const Handler& layer : layers) {
         // Skips layers that an earlier handler switched off or removed.
-        if (layer->isTouchEnabled() && onStage(layer)) layer->onTouchesBegan(forLayers);
+        if (layer.hook->isTouchEnabled() && takesInput(*layer.node))
+            layer.hook->onTouchesBegan(forLayers);
     }
 }
 
@@ -260,11 +225,10 @@ void EventDispatcher::touchesMoved(const Touches& list) {
     for (const Touch& t : list) {
         auto it = impl_->touches.find(t.id);
         if (it == impl_->touches.end()) continue;
-        if (ImageButton* b = it->second.button) b->setHighlighted(takesPoint(b, t.location));
-        if (ScrollView* v = it->second.scroll; v && onStage(v)) v->dragMoved(t.location);
+        if (TouchTarget* target = it->second.target.hook) target->touchMoved(t.location);
     }
     auto groups = impl_->groupForLayers(list);
-    Impl::deliver(groups, &Layer::onTouchesMoved);
+    Impl::deliver(groups, &TouchesHandler::onTouchesMoved);
 }
 
 void EventDispatcher::touchesEnded(const Touches& list) {
@@ -275,11 +239,8 @@ void EventDispatcher::touchesEnded(const Touches& list) {
     }
     CallbackScope scope;
     auto groups = impl_->groupForLayers(list);
-    for (ImageButton* b : impl_->release(list)) {
-        // An earlier callback may have disabled or removed this one.
-        if (b->isEnabled() && onStage(b)) b->activate();
-    }
-    Impl::deliver(groups, &Layer::onTouchesEnded);
+    for (TouchTarget* target : impl_->release(list)) target->touchLifted();
+    Impl::deliver(groups, &TouchesHandler::onTouchesEnded);
 }
 
 void EventDispatcher::touchesCancelled(const Touches& list) {
@@ -291,7 +252,7 @@ void EventDispatcher::touchesCancelled(const Touches& list) {
     CallbackScope scope;
     auto groups = impl_->groupForLayers(list);
     impl_->release(list);  // a cancelled touch activates nothing
-    Impl::deliver(groups, &Layer::onTouchesCancelled);
+    Impl::deliver(groups, &TouchesHandler::onTouchesCancelled);
 }
 
 void EventDispatcher::keyReleased(int keyCode) {
@@ -311,7 +272,7 @@ void EventDispatcher::keyReleased(int keyCode) {
         // Gone (its owner died), or its owner left the stage or froze during an earlier callback.
         if (it == impl_->keys.end()) continue;
         const Scene* heldBack = Impl::heldBackScene();
-        if (heldBack ? !Impl::inScene(it->owner, heldBack) : !onStage(it->owner)) continue;
+        if (heldBack ? !Impl::inScene(it->owner, heldBack) : !takesInput(*it->owner)) continue;
         KeyCallback callback = it->callback;
         callback(keyCode);
     }

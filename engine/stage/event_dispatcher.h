@@ -2,6 +2,7 @@
 //
 // A touch that begins on no button but inside a touch-enabled scroll view drags that view's
 // content instead of reaching the layers. A touch keeps the receivers it began with until it ends.
+// Who takes a touch is asked through the nodes' touch hooks (engine/node/touch_target.h).
 #pragma once
 
 #include <functional>
@@ -14,7 +15,6 @@ namespace engine {
 
 class Node;
 class NodeStage;
-class ImageButton;
 
 constexpr int kKeyBack = 6;  // the device back key
 
@@ -44,8 +44,9 @@ class EventDispatcher {
     void touchesCancelled(const Touches& touches);
     void keyReleased(int keyCode);
 
-    // The button a touch at this world point would take, or nullptr (exposed for tests and tools).
-    ImageButton* buttonAt(Vec2 worldPoint) const;
+    // The button (the press target, touch_target.h) a touch at this world point would take, or
+    // nullptr (exposed for tests and tools).
+    Node* buttonAt(Vec2 worldPoint) const;
 
   private:
     struct Impl;

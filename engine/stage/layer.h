@@ -9,16 +9,11 @@
 #include <vector>
 
 #include "engine/node/node.h"
+#include "engine/node/touch_target.h"
 
 namespace engine {
 
-struct Touch {
-    int id = 0;
-    Vec2 location;  // design units, world space
-};
-using Touches = std::vector<Touch>;
-
-class Layer : public Node {
+class Layer : public Node, public TouchesHandler {
   public:
     static std::unique_ptr<Layer> create();
     Layer();
@@ -28,12 +23,13 @@ class Layer : public Node {
     virtual bool init();
 
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
-    bool isTouchEnabled() const { return touchEnabled_; }
+    bool isTouchEnabled() const override { return touchEnabled_; }
 
-    virtual void onTouchesBegan(const Touches& touches);
-    virtual void onTouchesMoved(const Touches& touches);
-    virtual void onTouchesEnded(const Touches& touches);
-    virtual void onTouchesCancelled(const Touches& touches);
+    void onTouchesBegan(const Touches& touches) override;
+    void onTouchesMoved(const Touches& touches) override;
+    void onTouchesEnded(const Touches& touches) override;
+    void onTouchesCancelled(const Touches& touches) override;
+    TouchesHandler* touchesHandler() override { return this; }
 
   private:
     bool touchEnabled_ = false;

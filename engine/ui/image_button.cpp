@@ -5,6 +5,7 @@
 
 #include "engine/pictures/missing_picture.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/menu.h"
 
 namespace engine {
 
@@ -45,6 +46,30 @@ void ImageButton::activate() {
     // A copy: the callback may replace itself or remove this button.
     Callback callback = callback_;
     callback(this);
+}
+
+bool ImageButton::takesTouchAt(Vec2 p) const {
+    if (!enabled_ || !takesInput(*this)) return false;
+    if (!menu_ || !menu_->isEnabled()) return false;
+    if (!touchReaches(*this, p, false)) return false;
+    const Size size = contentSize();
+    // A collapsed button (scale 0, or no picture) covers no area and takes nothing.
+    if (!nodeToWorldTransform().apply(Rect(Vec2(), size)).containsPoint(p)) return false;
+    return Rect(Vec2(), size).containsPoint(convertToNodeSpace(p));
+}
+
+void ImageButton::touchBegan(Vec2) { highlighted_ = true; }
+void ImageButton::touchMoved(Vec2 p) { highlighted_ = takesTouchAt(p); }
+
+bool ImageButton::touchReleased(Vec2 p) {
+    const bool inside = takesTouchAt(p);
+    highlighted_ = false;
+    return inside;
+}
+
+void ImageButton::touchLifted() {
+    // An earlier callback may have disabled or removed this one.
+    if (enabled_ && takesInput(*this)) activate();
 }
 
 void ImageButton::draw(DrawList& list, const AffineTransform& nodeToWorld, float opacity) const {

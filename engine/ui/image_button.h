@@ -10,11 +10,14 @@
 #include <string>
 
 #include "engine/node/node.h"
+#include "engine/node/touch_target.h"
 #include "engine/pictures/texture.h"
 
 namespace engine {
 
-class ImageButton : public Node {
+class Menu;
+
+class ImageButton : public Node, public TouchTarget {
   public:
     using Callback = std::function<void(ImageButton* sender)>;
 
@@ -39,7 +42,18 @@ class ImageButton : public Node {
 
     void draw(DrawList& list, const AffineTransform& nodeToWorld, float opacity) const override;
 
+    // Touch routing (touch_target.h): a press, taken where the button shows (see above).
+    TouchTarget* touchTarget() override { return this; }
+    Kind touchKind() const override { return Kind::Press; }
+    bool takesTouchAt(Vec2 worldPoint) const override;
+    void touchBegan(Vec2 worldPoint) override;
+    void touchMoved(Vec2 worldPoint) override;
+    bool touchReleased(Vec2 worldPoint) override;
+    void touchLifted() override;
+
   private:
+    friend class Menu;
+    Menu* menu_ = nullptr;  // the menu it is an item of (a button outside one takes no touch)
     std::string normalFile_, pressedFile_;
     std::shared_ptr<Texture> normal_, pressed_;
     Callback callback_;

@@ -1,6 +1,8 @@
 // Menu: a group of image buttons placed relative to its origin, with row and column layouts.
 #include "engine/ui/menu.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Menu::Menu() {
@@ -20,12 +22,28 @@ std::unique_ptr<Menu> Menu::create(std::vector<std::unique_ptr<ImageButton>> ite
     return menu;
 }
 
-ImageButton* Menu::addItem(std::unique_ptr<ImageButton> item) { return addChild(std::move(item)); }
+ImageButton* Menu::addItem(std::unique_ptr<ImageButton> item) {
+    ImageButton* added = addChild(std::move(item));
+    if (added) {
+        added->menu_ = this;
+        items_.push_back(added);
+    }
+    return added;
+}
+
+void Menu::onChildDetached(Node* child) {
+    auto it = std::find(items_.begin(), items_.end(), child);
+    if (it == items_.end()) return;
+    (*it)->menu_ = nullptr;
+    items_.erase(it);
+}
 
 std::vector<ImageButton*> Menu::items() const {
     std::vector<ImageButton*> result;
+    result.reserve(items_.size());
     for (Node* child : children()) {
-        if (auto* button = dynamic_cast<ImageButton*>(child)) result.push_back(button);
+        auto it = std::find(items_.begin(), items_.end(), child);
+        if (it != items_.end()) result.push_back(*it);
     }
     return result;
 }

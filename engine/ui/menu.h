@@ -17,9 +17,11 @@ class Menu : public Node {
     Menu();
 
     ImageButton* addItem(std::unique_ptr<ImageButton> item);
+    // The items in drawing order.
     std::vector<ImageButton*> items() const;
 
-    // A disabled menu lets none of its buttons take a touch.
+    // A disabled menu lets none of its buttons take a touch (nor does a button take any outside a
+    // menu).
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
@@ -30,8 +32,12 @@ class Menu : public Node {
     // scaled height counted from the top of the column (whatever the item's anchor).
     void alignItemsVerticallyWithPadding(float gap);
 
+  protected:
+    void onChildDetached(Node* child) override;
+
   private:
     bool enabled_ = true;
+    std::vector<ImageButton*> items_;  // added with addItem, in that order, while they are children
 };
 
 }  // namespace engine

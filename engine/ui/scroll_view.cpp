@@ -156,6 +156,21 @@ void ScrollView::dragMoved(Vec2 worldPoint) {
 
 void ScrollView::dragEnded() { dragging_ = false; }
 
+bool ScrollView::takesTouchAt(Vec2 p) const {
+    return touchEnabled_ && takesInput(*this) && touchReaches(*this, p, true);
+}
+
+void ScrollView::touchMoved(Vec2 p) {
+    if (takesInput(*this)) dragMoved(p);
+}
+
+bool ScrollView::touchReleased(Vec2) {
+    dragEnded();
+    return false;
+}
+
+bool ScrollView::letsTouchesThrough(Vec2 p) const { return worldViewRect().containsPoint(p); }
+
 void ScrollView::visit(DrawList& list, const AffineTransform& parentToWorld,
                        float parentOpacity) const {
     if (!isVisible()) return;

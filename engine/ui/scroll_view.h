@@ -11,10 +11,11 @@
 
 #include "engine/base/color.h"
 #include "engine/node/node.h"
+#include "engine/node/touch_target.h"
 
 namespace engine {
 
-class ScrollView : public Node {
+class ScrollView : public Node, public TouchTarget {
   public:
     enum class Direction { Vertical, Horizontal, Both };
 
@@ -66,6 +67,16 @@ class ScrollView : public Node {
     void dragBegan(Vec2 worldPoint);
     void dragMoved(Vec2 worldPoint);
     void dragEnded();
+
+    // Touch routing (touch_target.h): a drag, taken inside the visible area while touch is
+    // enabled; nothing outside that area reaches the content.
+    TouchTarget* touchTarget() override { return this; }
+    Kind touchKind() const override { return Kind::Drag; }
+    bool takesTouchAt(Vec2 worldPoint) const override;
+    void touchBegan(Vec2 worldPoint) override { dragBegan(worldPoint); }
+    void touchMoved(Vec2 worldPoint) override;
+    bool touchReleased(Vec2) override;
+    bool letsTouchesThrough(Vec2 worldPoint) const override;
 
     void visit(DrawList& list, const AffineTransform& parentToWorld,
                float parentOpacity) const override;

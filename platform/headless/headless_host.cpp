@@ -292,7 +292,7 @@ engine::Node* HeadlessHost::findFirstByFile(const std::string& file) const {
     return found.empty() ? nullptr : found.front();
 }
 
-engine::ImageButton* HeadlessHost::buttonAt(float x, float y) const {
+engine::Node* HeadlessHost::buttonAt(float x, float y) const {
     return director_->eventDispatcher().buttonAt(engine::Vec2(x, y));
 }
 

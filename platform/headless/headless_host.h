@@ -174,7 +174,7 @@ class HeadlessHost {
     }
     std::vector<engine::Node*> allNodes() const;
     // The button a touch at this design point would take, or nullptr.
-    engine::ImageButton* buttonAt(float x, float y) const;
+    engine::Node* buttonAt(float x, float y) const;
     // The node's box and its centre on the screen (world design units).
     static engine::Rect worldBox(const engine::Node* node);
     static engine::Vec2 worldCentre(const engine::Node* node);

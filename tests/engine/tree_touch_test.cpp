@@ -107,7 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Spoiler{"ScaleZero", [](Routing& r) { r.button_->setScale(0); }},
                       Spoiler{"ScaleZeroInX", [](Routing& r) { r.button_->setScaleX(0); }},
                       Spoiler{"Parked", [](Routing& r) { r.button_->setPosition(1e9f, 1e9f); }},
-                      Spoiler{"FrozenMenu", [](Routing& r) { r.menu_->setFrozen(true); }}),
+                      Spoiler{"FrozenMenu", [](Routing& r) { r.menu_->setFrozen(true); }},
+                      Spoiler{"OutsideAMenu",
+                              [](Routing& r) {
+                                  r.button_->removeFromParent();
+                                  r.screen_
+                                      ->addChild(
+                                          ImageButton::create("tree_button.png", "",
+                                                              [&r](ImageButton*) { ++r.presses_; }))
+                                      ->setPosition(200, 300);
+                              }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Routing, AButtonOutsideItsScrollViewsVisibleAreaTakesNothing) {
