@@ -4,14 +4,17 @@
 #      renderer: the game and the engine core see only standard C++ and engine/;
 #   2. a folder includes only the folders it sits on (the allow-list below): the game's libraries
 #      link one way, shared -> screens -> wardrobe -> spa, makeup, dressup -> app, all over the
-#      engine, and the hosts over everything.
+#      engine, and the hosts over everything; the engine's folders, too, each over the ones below;
+#   3. the allow-list itself has no two folders that may include each other.
 set -euo pipefail
 set -f  # the rules hold "*", which must stay a word
 cd "$(dirname "$0")/.."
 
 # Folder -> the folders its files may include besides their own. The longest matching folder
-# rules a file; "*" allows everything. Engine concerns lean on one another where the stage runs a
-# node's actions, timers and listeners and routes touches to buttons and scroll views.
+# rules a file; "*" allows everything. Inside the engine, as between the game's folders, every
+# folder includes only folders below it, and no two folders may include each other (checked
+# below): pictures under the renderer, the renderer under the nodes, the nodes under actions,
+# particles and ui, all of them under the stage, the stage under the boot.
 declare -A may=(
   [engine/base]=""
   [engine/math]=""
@@ -19,13 +22,13 @@ declare -A may=(
   [engine/host]="engine/base"
   [engine/pictures]="engine/base"
   [engine/render]="engine/base engine/math engine/pictures"
-  [engine/actions]="engine/base engine/math engine/node"
-  [engine/node]="engine/base engine/math engine/pictures engine/render"
-  [engine/particles]="engine/base engine/math engine/node engine/pictures engine/render"
-  [engine/ui]="engine/actions engine/base engine/math engine/node engine/pictures engine/render engine/stage"
-  [engine/stage]="engine/actions engine/audio engine/base engine/host engine/math engine/node engine/pictures engine/render engine/ui"
-  [engine/app]="engine/actions engine/audio engine/base engine/host engine/math engine/node engine/pictures engine/render engine/stage"
   [engine/render/gles2]="engine/base engine/math engine/pictures engine/render"
+  [engine/node]="engine/base engine/math engine/pictures engine/render"
+  [engine/actions]="engine/base engine/math engine/node"
+  [engine/particles]="engine/base engine/math engine/node engine/pictures engine/render"
+  [engine/ui]="engine/actions engine/base engine/math engine/node engine/pictures engine/render"
+  [engine/stage]="engine/audio engine/base engine/host engine/math engine/node engine/pictures engine/render"
+  [engine/app]="engine/audio engine/base engine/host engine/math engine/node engine/pictures engine/render engine/stage"
   [shared]="engine"
   [screens]="engine shared"
   [wardrobe]="engine shared screens"
@@ -61,13 +64,33 @@ inside() {
   [ "$base" = "*" ] && return 0
   [ "$target" = "$base" ] || [[ "$target" == "$base"/* ]] || return 1
   if [[ "$target" == engine/render/gles2* ]] && [[ "$base" != engine/render/gles2* ]]; then
-    [ "$base" = engine ] && return 1
+    return 1
   fi
   return 0
 }
 
-platform_pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL[^>"]*|GLES[0-9]*/[^>"]*|EGL/[^>"]*|KHR/[^>"]*|GL/[^>"]*|jni\.h|emscripten[^>"]*|android/[^>"]*)[>"]'
 problems=()
+
+# 3. No mutual rules: of two folders, one sits below the other (rules that allow everything, the
+# tests' and tools', are no layers and stay out of this).
+allows() {
+  local base
+  for base in ${may[$1]}; do
+    inside "$2" "$base" && return 0
+  done
+  return 1
+}
+for folder in "${!may[@]}"; do
+  [ "${may[$folder]}" = "*" ] && continue
+  for other in "${!may[@]}"; do
+    [[ "$folder" < "$other" ]] && [ "${may[$other]}" != "*" ] || continue
+    if allows "$folder" "$other" && allows "$other" "$folder"; then
+      problems+=("$folder and $other may include each other: one must sit below the other")
+    fi
+  done
+done
+
+platform_pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL[^>"]*|GLES[0-9]*/[^>"]*|EGL/[^>"]*|KHR/[^>"]*|GL/[^>"]*|jni\.h|emscripten[^>"]*|android/[^>"]*)[>"]'
 declare -A rule_cache=()
 mapfile -t files < <(git ls-files -co --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.cc' '*.c' \
                        | grep -v -E '(^|/)(build|node_modules)/')

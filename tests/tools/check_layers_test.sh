@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The layer check fails on a wrong-way include, naming both files, and passes a tree that keeps
-# the rules. It runs on a small tree of its own, with the real script.
+# The layer check fails on a wrong-way include, naming both files, and on rules that let two
+# folders include each other, and passes a tree that keeps the rules. It runs on a small tree of
+# its own, with the real script.
 set -euo pipefail
 script=$(cd "$(dirname "$0")/../.." && pwd)/tools/check_layers.sh
 tree=$(mktemp -d)
@@ -33,6 +34,17 @@ if out=$(tools/check_layers.sh); then
 fi
 grep -q 'spa/spa.cpp:2 includes app/scene_table.h' <<<"$out" || { echo "unclear message: $out"; exit 1; }
 rm spa/spa.cpp
+
+# A rule letting two folders include each other is refused, whatever the files do.
+cp tools/check_layers.sh rules.sh
+sed -i 's|^  \[engine/pictures\]=.*|  [engine/pictures]="engine/base engine/render"|' tools/check_layers.sh
+if out=$(tools/check_layers.sh); then
+  echo "a mutual rule passed the check"
+  exit 1
+fi
+grep -q 'engine/pictures and engine/render may include each other' <<<"$out" ||
+  { echo "unclear message: $out"; exit 1; }
+mv rules.sh tools/check_layers.sh
 
 printf '#include <SDL.h>\n' > shared/audio.cpp
 if tools/check_layers.sh >/dev/null; then
