@@ -1,4 +1,5 @@
-// Node: tree bookkeeping, transforms, and forwarding of actions and timers to the stage.
+// Node: tree bookkeeping, transforms, and its actions and timers: handed to its stage, or kept
+// until it joins one.
 #include "engine/node/node.h"
 
 #include <cxxabi.h>
