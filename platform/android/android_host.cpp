@@ -4,12 +4,16 @@
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/presentation.h"
+#include "app/scene_table.h"
 #include "engine/app/application.h"
 #include "engine/app/boot.h"
 #include "engine/base/log.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "engine/stage/director.h"
 #include "engine/stage/event_dispatcher.h"
@@ -50,7 +54,7 @@ void withNoCurrentContext(Work work) {
 
 }  // namespace
 
-AndroidHost::AndroidHost() = default;
+AndroidHost::AndroidHost() : presentList_(std::make_unique<engine::DrawList>()) {}
 
 AndroidHost::~AndroidHost() {
     if (director_) director_->setRenderer(nullptr);
@@ -103,12 +107,14 @@ bool AndroidHost::surfaceCreated(const SurfaceSetup& setup) {
     }
     const engine::Size pixels = sizeOf(setup.width, setup.height);
 
+    frameInBackBuffer_ = false;
     if (started()) {
         // The old context is gone with everything made in it.
         ANDROID_HOST_LOG("GL context created again (%dx%d): pictures are uploaded again",
                          setup.width, setup.height);
         dropRenderer();
         if (makeRenderer(setup.width, setup.height)) director_->setRenderer(renderer_.get());
+        if (director_->isEndRequested()) startOverAfterTheEnd();
         return true;
     }
 
@@ -120,12 +126,18 @@ bool AndroidHost::surfaceCreated(const SurfaceSetup& setup) {
         return false;
     }
 
-    // Input from before start-up had nothing to reach: the activity's first resume, touches.
+    // Input from before start-up had nothing to reach: the activity's first resume, touches. The
+    // view's size still holds.
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
+        for (const Input& input : queue_) {
+            if (input.kind == Input::Kind::ViewSize) viewSize_ = input.viewSize;
+        }
         queue_.clear();
     }
     director_ = std::make_unique<engine::Director>();
+    // A still screen is not drawn again: the surface keeps showing the last frame presented.
+    director_->setDrawPolicy(engine::DrawPolicy::WhenChanged);
     engine::HostSetup boot;
     boot.assetReader = setup.assets;
     boot.assetRoot = setup.assetDir;
@@ -146,7 +158,17 @@ bool AndroidHost::surfaceCreated(const SurfaceSetup& setup) {
     return true;
 }
 
+// The activity finished when the game ended, and the process lived on: this launch is a new game,
+// as a launch in a new process would be.
+void AndroidHost::startOverAfterTheEnd() {
+    ANDROID_HOST_LOG("The game had ended: a new launch starts over at the title");
+    director_->cancelEnd();
+    endReported_ = false;
+    startOverAtTitle();
+}
+
 void AndroidHost::surfaceChanged(int width, int height) {
+    frameInBackBuffer_ = false;
     if (!started()) return;
     if (!usableSize(width, height)) {
         ANDROID_HOST_LOG("A surface of %dx%d pixels cannot be drawn on; the size is kept", width,
@@ -156,21 +178,54 @@ void AndroidHost::surfaceChanged(int width, int height) {
     showFrame(width, height);
 }
 
-bool AndroidHost::frame(float elapsedSeconds) {
+FrameResult AndroidHost::frame(float elapsedSeconds) {
     if (!started()) {
         if (!frameBeforeSurfaceLogged_) {
             ANDROID_HOST_LOG("A frame was asked for before the surface was created; skipped");
             frameBeforeSurfaceLogged_ = true;
         }
-        return false;
+        return {};
     }
+    // GLSurfaceView runs queued events even while its surface is gone (paused, destroyed): the
+    // game's frame, which may draw and upload pictures, waits for a context.
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT) return {false, director_->isEndRequested()};
     drainInput();
-    director_->mainLoop(elapsedSeconds);
-    if (director_->isEndRequested() && !endReported_) {
+    FrameResult result;
+    result.drawn = director_->mainLoop(elapsedSeconds);
+    frameInBackBuffer_ = frameInBackBuffer_ || result.drawn;
+    result.ended = director_->isEndRequested();
+    if (result.ended && !endReported_) {
         endReported_ = true;
         ANDROID_HOST_LOG("The game asked to end; the activity finishes");
     }
-    return director_->isEndRequested();
+    return result;
+}
+
+void AndroidHost::present() {
+    const bool drawn = frameInBackBuffer_;
+    frameInBackBuffer_ = false;
+    if (drawn) return;
+    if (!started() || !renderer_) {
+        glClearColor(kBackdrop.r / 255.0f, kBackdrop.g / 255.0f, kBackdrop.b / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    // What the game shows now, drawn without running it (its frame loop may be stopped).
+    presentList_->clear();
+    director_->buildFrame(*presentList_);
+    renderer_->drawFrame(*presentList_, director_->winSize());
+}
+
+engine::Size AndroidHost::surfaceSizeFor(int width, int height) {
+    const engine::Size view = sizeOf(width, height);
+    if (!usableSize(width, height)) return view;
+    const engine::Rect frame =
+        engine::GLView::placeFrame(view, engine::FramePlacement::Letterbox, kDesignSize);
+    const float density = frame.size.width / kDesignSize.width;
+    if (!(density > kMaxPixelsPerDesignUnit)) return view;
+    const float scale = kMaxPixelsPerDesignUnit / density;
+    return {std::max(1.0f, std::round(view.width * scale)),
+            std::max(1.0f, std::round(view.height * scale))};
 }
 
 void AndroidHost::post(Input input) {
@@ -191,6 +246,14 @@ void AndroidHost::postKeyReleased(int keyCode) {
     Input input;
     input.kind = Input::Kind::Key;
     input.keyCode = keyCode;
+    post(std::move(input));
+}
+
+void AndroidHost::postViewSize(int width, int height) {
+    if (!usableSize(width, height)) return;
+    Input input;
+    input.kind = Input::Kind::ViewSize;
+    input.viewSize = sizeOf(width, height);
     post(std::move(input));
 }
 
@@ -229,6 +292,9 @@ void AndroidHost::handle(const Input& input) {
         case Input::Kind::Key:
             events.keyReleased(input.keyCode);
             return;
+        case Input::Kind::ViewSize:
+            viewSize_ = input.viewSize;
+            return;
         case Input::Kind::Touches:
             break;
     }
@@ -238,7 +304,12 @@ void AndroidHost::handle(const Input& input) {
     touches.reserve(input.touches.size());
     for (const PixelTouch& t : input.touches) {
         const engine::Vec2 pixel{t.x, t.y};
-        touches.push_back({t.id, view ? view->pixelToDesign(pixel) : pixel});
+        if (!view) {
+            touches.push_back({t.id, pixel});
+        } else {
+            touches.push_back({t.id, viewSize_.width > 0 ? view->surfaceToDesign(pixel, viewSize_)
+                                                         : view->pixelToDesign(pixel)});
+        }
     }
     switch (input.phase) {
         case TouchPhase::Began:

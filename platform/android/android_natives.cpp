@@ -28,6 +28,9 @@ using belvia_android::androidHost;
 using belvia_android::PixelTouch;
 using belvia_android::TouchPhase;
 
+// BelviaNative.FRAME_DRAWN and FRAME_ENDED.
+constexpr jint kFrameDrawn = 1, kFrameEnded = 2;
+
 std::string toString(JNIEnv* env, jstring text) {
     if (!text) return {};
     const char* chars = env->GetStringUTFChars(text, nullptr);
@@ -61,6 +64,51 @@ engine::FileUtils::AssetReader apkAssetReader(JNIEnv* env, jobject javaManager) 
         }
         AAsset_close(asset);
         if (done != bytes.size()) return std::nullopt;
+        return bytes;
+    };
+}
+#else
+// Off a device (the JVM test's stand-in asset manager): the manager's own open(String), read
+// through JNI. A missing asset is an exception from open, cleared and reported as missing.
+engine::FileUtils::AssetReader javaAssetReader(JNIEnv* env, jobject javaManager) {
+    static jobject kept = nullptr;
+    if (!kept) kept = env->NewGlobalRef(javaManager);
+    return [](const std::string& name) -> std::optional<engine::Bytes> {
+        JNIEnv* e = belvia_jni::jniVm().env();
+        if (!e || !kept) return std::nullopt;
+        jclass managerClass = e->GetObjectClass(kept);
+        jmethodID open =
+            e->GetMethodID(managerClass, "open", "(Ljava/lang/String;)Ljava/io/InputStream;");
+        e->DeleteLocalRef(managerClass);
+        jstring javaName = open ? e->NewStringUTF(name.c_str()) : nullptr;
+        jobject stream = javaName ? e->CallObjectMethod(kept, open, javaName) : nullptr;
+        if (javaName) e->DeleteLocalRef(javaName);
+        if (belvia_jni::clearPendingException(e) || !stream) return std::nullopt;
+        jclass streamClass = e->GetObjectClass(stream);
+        jmethodID read = e->GetMethodID(streamClass, "read", "([B)I");
+        jmethodID close = read ? e->GetMethodID(streamClass, "close", "()V") : nullptr;
+        e->DeleteLocalRef(streamClass);
+        belvia_jni::clearPendingException(e);
+        std::optional<engine::Bytes> bytes;
+        jbyteArray chunk = close ? e->NewByteArray(64 * 1024) : nullptr;
+        if (chunk) {
+            bytes.emplace();
+            for (;;) {
+                const jint n = e->CallIntMethod(stream, read, chunk);
+                if (belvia_jni::clearPendingException(e)) {
+                    bytes.reset();
+                    break;
+                }
+                if (n < 0) break;
+                const std::size_t at = bytes->size();
+                bytes->resize(at + static_cast<std::size_t>(n));
+                e->GetByteArrayRegion(chunk, 0, n, reinterpret_cast<jbyte*>(bytes->data() + at));
+            }
+            e->DeleteLocalRef(chunk);
+            e->CallVoidMethod(stream, close);
+        }
+        belvia_jni::clearPendingException(e);
+        e->DeleteLocalRef(stream);
         return bytes;
     };
 }
@@ -136,13 +184,11 @@ JNIEXPORT jboolean JNICALL Java_com_belvia_game_BelviaNative_nativeInit(JNIEnv* 
     setup.writableDir = toString(env, writableDir);
     setup.hostServices = &belvia_jni::jniHostServices();
     if (!androidHost().started()) setup.audio = hostAudio(env);
-    if (assetManager) {
+    if (assetManager && !androidHost().started()) {
 #ifdef __ANDROID__
-        if (!androidHost().started()) setup.assets = apkAssetReader(env, assetManager);
+        setup.assets = apkAssetReader(env, assetManager);
 #else
-        NATIVES_LOG(
-            "nativeInit: an asset manager is only read on Android; the assets folder "
-            "is used");
+        setup.assets = javaAssetReader(env, assetManager);
 #endif
     }
     return androidHost().surfaceCreated(setup) ? JNI_TRUE : JNI_FALSE;
@@ -153,9 +199,27 @@ JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeResize(JNIEnv*, j
     androidHost().surfaceChanged(width, height);
 }
 
-JNIEXPORT jboolean JNICALL Java_com_belvia_game_BelviaNative_nativeRender(JNIEnv*, jclass,
-                                                                          jfloat elapsedSeconds) {
-    return androidHost().frame(elapsedSeconds) ? JNI_TRUE : JNI_FALSE;
+JNIEXPORT jint JNICALL Java_com_belvia_game_BelviaNative_nativeFrame(JNIEnv*, jclass,
+                                                                     jfloat elapsedSeconds) {
+    const belvia_android::FrameResult result = androidHost().frame(elapsedSeconds);
+    return (result.drawn ? kFrameDrawn : 0) | (result.ended ? kFrameEnded : 0);
+}
+
+JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativePresent(JNIEnv*, jclass) {
+    androidHost().present();
+}
+
+// {width, height} of the surface to ask for on this view.
+JNIEXPORT jintArray JNICALL Java_com_belvia_game_BelviaNative_nativeViewSize(JNIEnv* env, jclass,
+                                                                             jint width,
+                                                                             jint height) {
+    androidHost().postViewSize(width, height);
+    const engine::Size surface = belvia_android::AndroidHost::surfaceSizeFor(width, height);
+    const jint values[] = {static_cast<jint>(surface.width), static_cast<jint>(surface.height)};
+    jintArray result = env->NewIntArray(2);
+    if (!result) return nullptr;  // OutOfMemoryError stays pending for the caller
+    env->SetIntArrayRegion(result, 0, 2, values);
+    return result;
 }
 
 JNIEXPORT void JNICALL Java_com_belvia_game_BelviaNative_nativeTouchBegan(JNIEnv*, jclass, jint id,

@@ -1,7 +1,8 @@
-// What the JVM test of the Android host looks at from native code: an offscreen GLES2 context as
-// the "surface" (made current on the calling thread, as GLSurfaceView does on its GL thread), the
-// game's log, the running screen and the drawn picture. Built into the test's library beside the
-// Android host, as the natives of com.belvia.test.SurfaceProbe.
+// What the JVM test of the Android app looks at from native code: an offscreen GLES2 context as
+// the "surface" (made current on the calling thread, as GLSurfaceView does on its GL thread, and
+// released from it on a pause), the game's log, the running screen and the drawn picture. Built
+// into the test's library beside the Android host, as the natives of com.belvia.test.SurfaceProbe.
+#include <EGL/egl.h>
 #include <jni.h>
 
 #include <algorithm>
@@ -64,6 +65,17 @@ JNIEXPORT void JNICALL Java_com_belvia_test_SurfaceProbe_dropSurface(JNIEnv*, jc
     gSurface.reset();
 }
 
+// As GLSurfaceView on a pause: the context stays, none is current on the GL thread.
+JNIEXPORT void JNICALL Java_com_belvia_test_SurfaceProbe_releaseSurface(JNIEnv*, jclass) {
+    EGLDisplay display = eglGetCurrentDisplay();
+    if (display != EGL_NO_DISPLAY)
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_belvia_test_SurfaceProbe_resumeSurface(JNIEnv*, jclass) {
+    return gSurface && gSurface->makeCurrent() ? JNI_TRUE : JNI_FALSE;
+}
+
 // The share of the surface's pixels that are not black (0 when there is no surface).
 JNIEXPORT jdouble JNICALL Java_com_belvia_test_SurfaceProbe_litShare(JNIEnv*, jclass) {
     if (!gSurface) return 0;
@@ -81,6 +93,22 @@ JNIEXPORT jint JNICALL Java_com_belvia_test_SurfaceProbe_logCount(JNIEnv* env, j
     const std::string wanted = toString(env, line);
     std::lock_guard<std::mutex> lock(gLogMutex);
     return static_cast<jint>(std::count(gLog.begin(), gLog.end(), wanted));
+}
+
+JNIEXPORT jstring JNICALL Java_com_belvia_test_SurfaceProbe_lastLogLine(JNIEnv* env, jclass,
+                                                                        jstring text) {
+    const std::string wanted = toString(env, text);
+    std::string found;
+    {
+        std::lock_guard<std::mutex> lock(gLogMutex);
+        for (auto line = gLog.rbegin(); line != gLog.rend(); ++line) {
+            if (line->find(wanted) != std::string::npos) {
+                found = *line;
+                break;
+            }
+        }
+    }
+    return env->NewStringUTF(found.c_str());
 }
 
 // The type of the running screen ("MainScreen", "LevelScreen"), or "" before the first scene.

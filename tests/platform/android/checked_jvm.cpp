@@ -25,13 +25,19 @@ jint JNICALL captureJvmOutput(FILE* stream, const char* format, va_list args) {
 
 }  // namespace
 
-JavaVM* createCheckedJvm(const std::string& classPath, JNIEnv** env) {
+JavaVM* createCheckedJvm(const std::string& classPath, JNIEnv** env,
+                         const std::vector<std::string>& extra) {
     const std::string classPathOption = "-Djava.class.path=" + classPath;
     std::vector<JavaVMOption> options(3);
     options[0].optionString = const_cast<char*>(classPathOption.c_str());
     options[1].optionString = const_cast<char*>("-Xcheck:jni");
     options[2].optionString = const_cast<char*>("vfprintf");
     options[2].extraInfo = reinterpret_cast<void*>(&captureJvmOutput);
+    for (const std::string& option : extra) {
+        JavaVMOption more{};
+        more.optionString = const_cast<char*>(option.c_str());
+        options.push_back(more);
+    }
     JavaVMInitArgs init{};
     init.version = JNI_VERSION_1_8;
     init.nOptions = static_cast<jint>(options.size());

@@ -6,12 +6,14 @@
 #include <jni.h>
 
 #include <string>
+#include <vector>
 
 namespace belvia_test {
 
-// The JVM with `classPath`, or nullptr (reported on stderr) when it cannot be created. On success
-// `env` is the calling thread's environment.
-JavaVM* createCheckedJvm(const std::string& classPath, JNIEnv** env);
+// The JVM with `classPath` and any further options ("-Dname=value"), or nullptr (reported on
+// stderr) when it cannot be created. On success `env` is the calling thread's environment.
+JavaVM* createCheckedJvm(const std::string& classPath, JNIEnv** env,
+                         const std::vector<std::string>& options = {});
 
 // Everything the JVM printed since it was created or the output was last cleared.
 const std::string& jvmOutput();

@@ -2,7 +2,7 @@
 // the JNI checker warns. Making the JVM in a native process (rather than running `java`) lets the
 // sanitizer build see the game's library that the class loads.
 //
-//   android_jvm_runner CLASS_PATH MAIN_CLASS [ARGUMENTS...]
+//   android_jvm_runner [-Dname=value...] CLASS_PATH MAIN_CLASS [ARGUMENTS...]
 #include <jni.h>
 
 #include <cstdio>
@@ -47,15 +47,20 @@ bool runMain(JNIEnv* env, const std::string& mainClass, const std::vector<std::s
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s CLASS_PATH MAIN_CLASS [ARGUMENTS...]\n", argv[0]);
+    int first = 1;
+    std::vector<std::string> options;
+    while (first < argc && std::string(argv[first]).rfind("-D", 0) == 0)
+        options.push_back(argv[first++]);
+    if (argc - first < 2) {
+        std::fprintf(stderr, "usage: %s [-Dname=value...] CLASS_PATH MAIN_CLASS [ARGUMENTS...]\n",
+                     argv[0]);
         return 2;
     }
-    const std::string mainClass = argv[2];
-    const std::vector<std::string> arguments(argv + 3, argv + argc);
+    const std::string mainClass = argv[first + 1];
+    const std::vector<std::string> arguments(argv + first + 2, argv + argc);
 
     JNIEnv* env = nullptr;
-    if (!belvia_test::createCheckedJvm(argv[1], &env)) return 1;
+    if (!belvia_test::createCheckedJvm(argv[first], &env, options)) return 1;
     const bool passed = runMain(env, mainClass, arguments);
     // HotSpot's checker writes its warnings without failing the call that caused them.
     if (belvia_test::jvmWarned()) {

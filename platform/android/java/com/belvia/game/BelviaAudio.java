@@ -1,13 +1,19 @@
 // The game's sound on the device: the background music through a MediaPlayer and the effects
-// through a SoundPool, both read from the APK's assets (sounds are stored uncompressed, as aapt
-// does for mp3). The game calls these static methods through JNI from its own thread (the GL
-// thread); the SoundPool's load callback comes on the UI thread, hence the class-wide lock.
-// A sound that cannot be opened is logged once by name and then plays nothing.
+// through a SoundPool, both read from the APK's assets (sounds are stored uncompressed, as the
+// app's build asks for mp3). The game calls these static methods through JNI from its own thread
+// (the GL thread); the SoundPool's load callback, the audio focus and the activity's pause and
+// resume come on the UI thread, hence the class-wide lock. A sound that cannot be opened is logged
+// once by name and then plays nothing.
+//
+// The music plays while the game wants it (started, and not paused by the game's background
+// handler), the activity is resumed and the audio focus is the game's. Effects are paused with the
+// activity and while the focus is lost, and none starts meanwhile.
 package com.belvia.game;
 
 import android.content.res.AssetFileDescriptor;
 import android.content.res.AssetManager;
 import android.media.AudioAttributes;
+import android.media.AudioManager;
 import android.media.MediaPlayer;
 import android.media.SoundPool;
 import android.util.Log;
@@ -48,6 +54,11 @@ public final class BelviaAudio {
     private static MediaPlayer music;
     private static String musicFile;
     private static boolean musicStarted;
+    private static boolean musicWanted; // started, and not paused by the game
+    private static AudioFocus focus; // none without an audio manager: the sound is then always ours
+    private static boolean focusLost; // asked for and not (or no longer) granted
+    private static boolean activityPaused;
+    private static boolean effectsPaused; // the pool's streams are auto-paused
     private static final Map<String, Integer> sounds = new HashMap<>(); // file -> pool sound
     private static final Set<Integer> loaded = new HashSet<>();
     private static final Map<Integer, List<Play>> waiting = new HashMap<>(); // until loaded
@@ -65,7 +76,7 @@ public final class BelviaAudio {
     private BelviaAudio() {}
 
     /** From the activity's onCreate (UI thread), before the game starts; once per process. */
-    static synchronized void init(AssetManager appAssets) {
+    static synchronized void init(AssetManager appAssets, AudioManager audioManager) {
         if (pool != null)
             return;
         assets = appAssets;
@@ -74,6 +85,26 @@ public final class BelviaAudio {
                    .setAudioAttributes(attributes(AudioAttributes.CONTENT_TYPE_SONIFICATION))
                    .build();
         pool.setOnLoadCompleteListener(BelviaAudio::onLoaded);
+        if (audioManager != null)
+            focus = new AudioFocus(audioManager, attributes(AudioAttributes.CONTENT_TYPE_MUSIC));
+    }
+
+    /** The activity's onPause (UI thread): quiet at once, before the game hears of it. */
+    static synchronized void activityPaused() {
+        activityPaused = true;
+        apply();
+    }
+
+    /** The activity's onResume: effects may sound again; the music waits for the game. */
+    static synchronized void activityResumed() {
+        activityPaused = false;
+        apply();
+    }
+
+    /** From AudioFocus (UI thread). */
+    static synchronized void focusChanged(boolean held) {
+        focusLost = !held;
+        apply();
     }
 
     public static synchronized void preloadMusic(String file) {
@@ -85,19 +116,30 @@ public final class BelviaAudio {
             return;
         music.setLooping(loop);
         music.seekTo(0);
-        music.start();
         musicStarted = true;
+        musicWanted = true;
+        askForFocus();
+        apply();
     }
 
+    // The game's background handler: the focus goes back to the device.
     public static synchronized void pauseMusic() {
-        if (music != null && music.isPlaying())
-            music.pause();
+        musicWanted = false;
+        apply();
+        if (focus != null) {
+            focus.giveBack();
+            focusLost = false;
+        }
     }
 
-    // Only music that was started comes back; a preloaded piece stays silent.
+    // The game's foreground handler. Only music that was started comes back; a preloaded piece
+    // stays silent.
     public static synchronized void resumeMusic() {
-        if (music != null && musicStarted && !music.isPlaying())
-            music.start();
+        if (music == null || !musicStarted)
+            return;
+        musicWanted = true;
+        askForFocus();
+        apply();
     }
 
     public static synchronized void preloadEffect(String file) {
@@ -107,7 +149,7 @@ public final class BelviaAudio {
     public static synchronized void playEffect(
         int id, String file, boolean loop, float pitch, float pan, float gain) {
         Integer sound = soundFor(file);
-        if (sound == null)
+        if (sound == null || activityPaused || focusLost)
             return;
         Play play = new Play(id, loop, pitch, pan, gain);
         if (loaded.contains(sound)) {
@@ -122,6 +164,32 @@ public final class BelviaAudio {
         if (stream != null && pool != null)
             pool.stop(stream);
         for (List<Play> plays : waiting.values()) plays.removeIf(play -> play.id == id);
+    }
+
+    private static void askForFocus() {
+        if (focus != null)
+            focusLost = !focus.ask();
+    }
+
+    // Brings the players to the state the game, the activity and the focus call for.
+    private static void apply() {
+        if (music != null) {
+            boolean play = musicStarted && musicWanted && !activityPaused && !focusLost;
+            if (play && !music.isPlaying()) {
+                music.start();
+            } else if (!play && music.isPlaying()) {
+                music.pause();
+            }
+        }
+        boolean quiet = activityPaused || focusLost;
+        if (pool != null && quiet != effectsPaused) {
+            effectsPaused = quiet;
+            if (quiet) {
+                pool.autoPause();
+            } else {
+                pool.autoResume();
+            }
+        }
     }
 
     private static AudioAttributes attributes(int contentType) {
@@ -146,6 +214,7 @@ public final class BelviaAudio {
             music.release();
             music = null;
             musicStarted = false;
+            musicWanted = false;
         }
         MediaPlayer player = new MediaPlayer();
         try (AssetFileDescriptor fd = assets.openFd(file)) {
@@ -195,7 +264,7 @@ public final class BelviaAudio {
             return;
         }
         loaded.add(sound);
-        if (plays != null) {
+        if (plays != null && !activityPaused && !focusLost) {
             for (Play play : plays) start(sound, play);
         }
     }

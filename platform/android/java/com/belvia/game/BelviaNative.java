@@ -1,9 +1,10 @@
 // The game's native methods and the small host decisions that need no Android classes (key codes,
 // EGL config lists), so that a desktop JVM can load and drive the same class.
 //
-// Threads: nativeContextAttributes, nativeInit, nativeResize, nativeRender and nativeDrainInput
-// belong to the GL thread (the GLSurfaceView renderer); the touch, key, pause and resume calls may
-// come from any thread (the UI thread): they are queued and reach the game at the next frame.
+// Threads: nativeContextAttributes, nativeInit, nativeResize, nativeFrame, nativePresent and
+// nativeDrainInput belong to the GL thread (the GLSurfaceView renderer and the events queued on
+// it); the touch, key, view-size, pause and resume calls may come from any thread (the UI thread):
+// they are queued and reach the game at the next frame.
 package com.belvia.game;
 
 public final class BelviaNative {
@@ -13,6 +14,11 @@ public final class BelviaNative {
     public static final int ANDROID_KEYCODE_BACK = 4;
     /** The game's back key. */
     public static final int GAME_KEY_BACK = 6;
+
+    /** nativeFrame's result: the frame drew a new picture, to be presented (requestRender). */
+    public static final int FRAME_DRAWN = 1;
+    /** nativeFrame's result: the game has asked to end. */
+    public static final int FRAME_ENDED = 2;
 
     // EGL attribute names and values (EGL 1.4), written out because EGL10 lacks some of them.
     static final int EGL_ALPHA_SIZE = 0x3021;
@@ -97,10 +103,28 @@ public final class BelviaNative {
 
     public static native void nativeResize(int width, int height);
 
-    /** One frame; true once the game asked to end. */
-    public static native boolean nativeRender(float elapsedSeconds);
+    /**
+     * One frame of the game (GL thread, outside the view's render callback): the queued input,
+     * then the game's frame loop, which draws only a frame that changed. FRAME_DRAWN and
+     * FRAME_ENDED bits.
+     */
+    public static native int nativeFrame(float elapsedSeconds);
 
-    /** Touch positions are surface pixels, top-left origin. */
+    /**
+     * From the view's render callback, just before it swaps: the frame nativeFrame drew stays, or
+     * the current frame is drawn again (the view renders on its own after a new surface, a resize,
+     * a resume).
+     */
+    public static native void nativePresent();
+
+    /**
+     * The view is now width x height pixels (touch positions are in these pixels); returns the
+     * {width, height} of the surface to ask for (SurfaceHolder.setFixedSize): the view's shape at
+     * no more than the game's drawing density.
+     */
+    public static native int[] nativeViewSize(int width, int height);
+
+    /** Touch positions are the view's pixels, top-left origin. */
     public static native void nativeTouchBegan(int pointerId, float x, float y);
 
     public static native void nativeTouchEnded(int pointerId, float x, float y);

@@ -1,7 +1,8 @@
 // Lends the game's screenshot to the app the player shares it with: serves exactly
-// content://<package>.files/Image_Save.png, read-only, from the app's files folder (where the game
-// writes it), and nothing else. Declared in the manifest under that authority, not exported; the
-// share intent grants the one reading permission.
+// content://<application id>.files/Image_Save.png, read-only, from the app's files folder (where
+// the game writes it), and nothing else. Declared in the manifest under that authority (from the
+// application id, so two builds of the app never claim the same one), not exported; the share
+// intent grants the one reading permission.
 package com.belvia.game;
 
 import android.content.ContentProvider;
@@ -16,6 +17,11 @@ import java.io.FileNotFoundException;
 
 public final class SharedPictureProvider extends ContentProvider {
     static final String PICTURE = "Image_Save.png";
+
+    /** The picture's address for the app whose package name (its application id) is given. */
+    static Uri pictureUri(String packageName) {
+        return Uri.parse("content://" + packageName + ".files/" + PICTURE);
+    }
 
     @Override
     public boolean onCreate() {
