@@ -5,7 +5,8 @@
 #             assets
 #   build     run, plus what the suites, the benchmarks and the JVM test of the Android glue
 #             build on
-#   test      build, plus the window tests' X server and the format check
+#   test      build, plus the window tests' X server, the format check and the Android manifest's
+#             linker (aapt, with the framework's resources)
 #   web       build, plus Emscripten and Chromium (and Node.js with npm)
 #   web-test  web, plus Firefox ESR and the X server it plays in for the browser test
 #   bench     test, plus LOVE (the peer the desktop benches measure against)
@@ -15,7 +16,7 @@ play=(cmake ninja-build g++ pkg-config libstb-dev libegl-dev libgles-dev libgl1-
       libegl-mesa0 libsdl2-dev libsdl2-mixer-dev python3 python3-cairo sox lame espeak-ng)
 build_extra=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless librsvg2-bin
              libsox-fmt-mp3)
-test_extra=(xvfb xauth xdotool clang-format)
+test_extra=(xvfb xauth xdotool clang-format aapt android-framework-res)
 web_extra=(emscripten chromium pngquant)
 web_test_extra=(firefox-esr xvfb xauth)
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: layer and format checks, the suites (optimised and under ASan +
-# UBSan) with the asset check, and the web build in headless Chromium and in Firefox. Each stage's
-# output goes to build/test-logs/; the command ends with one table of the stages and the totals,
-# shows the failures of a stage that failed, and exits non-zero when any stage failed.
+# UBSan) with the asset check, the Android app's manifest and Java (no SDK needed), and the web
+# build in headless Chromium and in Firefox. Each stage's output goes to build/test-logs/; the
+# command ends with one table of the stages and the totals, shows the failures of a stage that
+# failed, and exits non-zero when any stage failed.
 # BELVIA_JOBS caps how many jobs build and test at once (the machine's cores by default).
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,10 @@ sanitized() {
 
 stage checks "layer rules, formatting" checks tools/check_layers.sh tools/check_format.sh
 stage release "optimised build, every suite" ctest_suites release
+# After the release build, whose asset build draws the launcher icon the manifest names.
+stage android "manifest linked by aapt, Java vs stand-ins" checks \
+  "python3 tests/platform/android/link_manifest.py build/release/app-icons" \
+  tests/platform/android/compile_java.sh
 stage sanitize "ASan + UBSan build, every suite" sanitized ctest_suites sanitize
 stage web "web build in Chromium and Firefox" counted_checks 'ok  ' 'FAIL ' scripts/web.sh test
 finish
