@@ -70,11 +70,8 @@ public final class AndroidAppDriver {
         Phone.tap(180, 250);
         frames(90);
         expect("LevelScreen", SurfaceProbe.screenName(), "screen after the play button");
-        Device.pressBack();
-        frames(90);
-        expect("MainScreen", SurfaceProbe.screenName(), "screen after the chooser's back");
-        Device.pressBack();
-        frames(10);
+        Phone.backTo("MainScreen", "the chooser's back");
+        Phone.backOutOfTheTitle();
         List<String> events = Device.events(mark);
         expectInOrder(events, "the title's back", "finish", "activity closed");
         expectNone(events, "back: the system", "back taken from the game");

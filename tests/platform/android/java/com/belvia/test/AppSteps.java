@@ -1,8 +1,9 @@
 // The whole app on a phone of today (1080 x 2400 pixels, so the surface is capped at 768 x 1707,
 // one pixel per design unit in the game's frame), step by step: start-up, still screens left
 // undrawn, touches in the view's pixels, a resized view, the chooser, malformed input, the
-// background, the audio focus, a lost context, the ways out (the maker's page and sharing), the
-// provider, back through the game to its end, and a new launch in the same process.
+// background, the audio focus, a lost context, the ways out past the grown-ups' gate (the maker's
+// page and sharing), the provider, back through the game to its end, and a new launch in the same
+// process.
 package com.belvia.test;
 
 import static com.belvia.test.Phone.check;
@@ -249,6 +250,10 @@ final class AppSteps {
             Device.events(mark), "the sizes", "setFixedSize 768x1229", "setFixedSize 768x1707");
     }
 
+    private static final String STORE_PAGE =
+        "startActivity Intent { act=android.intent.action.VIEW dat=market://search?q=pub:Belvia }";
+
+    // Past the game's grown-ups' gate only: a child's taps open nothing.
     private static void theWaysOutReachTheStoreAndTheShareSheet() throws Exception {
         Phone.tap(512, 480); // frame 2: the makeup table, its panel on the left
         frames(90);
@@ -257,15 +262,40 @@ final class AppSteps {
         frames(40);
 
         int mark = Device.mark();
-        Phone.tap(245, 869); // more apps
+        int gates = SurfaceProbe.logCount("Grown-ups' gate closed");
+        Phone.tap(245, 869); // more apps: the gate
         frames(30);
-        expectInOrder(Device.events(mark), "more apps",
-            "startActivity Intent { act=android.intent.action.VIEW "
-                + "dat=market://search?q=pub:Belvia }");
+        int answer = Phone.gateAnswer();
+        Phone.tapKey((answer / 10 + 5) % 10); // a wrong first digit
+        frames(30);
+        Phone.tap(245, 869);
+        frames(30);
+        Phone.tap(20, 60); // beside the card
+        frames(30);
+        Phone.tap(340, 869); // share: the gate
+        frames(30);
+        for (int i = 0; i < 3; i++) {
+            Phone.tap(312 + 144 * (i % 2), 524 - 144 * i); // on the card, between the keys
+            frames(5);
+        }
+        Phone.tap(626, 894); // the close button
+        frames(30);
+        expect(gates + 3, SurfaceProbe.logCount("Grown-ups' gate closed"), "gates closed");
+        expectNone(Device.events(mark), "startActivity", "a child's taps opened");
+        check(!new File(Device.filesDir, "Image_Save.png").isFile(), "a child's taps shared");
+
+        mark = Device.mark();
+        Phone.tap(245, 869);
+        frames(30);
+        Phone.answerTheGate();
+        frames(30);
+        expectInOrder(Device.events(mark), "more apps past the gate", STORE_PAGE);
         // No store on the device: the same page on the web.
         Device.installed = intent -> !intent.toString().contains("market:");
         mark = Device.mark();
         Phone.tap(245, 869);
+        frames(30);
+        Phone.answerTheGate();
         frames(30);
         Device.installed = intent -> true;
         expectInOrder(Device.events(mark), "more apps without a store",
@@ -273,10 +303,12 @@ final class AppSteps {
                 + "dat=https://play.google.com/store/search?q=pub:Belvia&c=apps }");
 
         mark = Device.mark();
-        Phone.tap(340, 869); // share
+        Phone.tap(340, 869);
+        frames(30);
+        Phone.answerTheGate();
         frames(40);
         check(new File(Device.filesDir, "Image_Save.png").isFile(), "no screenshot was written");
-        expectInOrder(Device.events(mark), "share",
+        expectInOrder(Device.events(mark), "share past the gate",
             "startActivity Intent { act=android.intent.action.CHOOSER extras={"
                 + "android.intent.extra.INTENT=Intent { act=android.intent.action.SEND "
                 + "typ=image/png flg=0x1 extras={android.intent.extra.STREAM=" + PICTURE_URI
@@ -306,14 +338,9 @@ final class AppSteps {
 
     private static void backGoesThroughTheGameToItsEnd() throws Exception {
         int mark = Device.mark();
-        Device.pressBack();
-        frames(90);
-        expect("LevelScreen", SurfaceProbe.screenName(), "screen after the makeup table's back");
-        Device.pressBack();
-        frames(90);
-        expect("MainScreen", SurfaceProbe.screenName(), "screen after the chooser's back");
-        Device.pressBack();
-        frames(10);
+        Phone.backTo("LevelScreen", "the makeup table's back");
+        Phone.backTo("MainScreen", "the chooser's back");
+        Phone.backOutOfTheTitle();
         List<String> events = Device.events(mark);
         expect(3, Phone.count(events, "back: callback"), "backs by callback");
         expectInOrder(events, "the end", "finish", "music pause", "abandonAudioFocusRequest",

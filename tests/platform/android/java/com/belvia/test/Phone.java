@@ -40,6 +40,39 @@ final class Phone {
         Device.refresh(n);
     }
 
+    // --- the grown-ups' gate: its pad's keys in design units (1 2 3 on the top row, 0 under 8) ---
+    static void tapKey(int digit) throws Exception {
+        int column = digit == 0 ? 1 : (digit - 1) % 3, row = digit == 0 ? 3 : (digit - 1) / 3;
+        tap(384 + 144 * (column - 1), 596 - 144 * row);
+        frames(5);
+    }
+
+    /** The answer to the task the standing gate logged ("Grown-ups' gate asks 7 x 6"). */
+    static int gateAnswer() {
+        String line = SurfaceProbe.lastLogLine("Grown-ups' gate asks ");
+        String[] task = line.replace("Grown-ups' gate asks ", "").split(" x ");
+        check(task.length == 2, "no gate task in the log: '" + line + "'");
+        return Integer.parseInt(task[0].trim()) * Integer.parseInt(task[1].trim());
+    }
+
+    /** A grown-up answers the standing gate, digit by digit. */
+    static void answerTheGate() throws Exception {
+        for (char digit : Integer.toString(gateAnswer()).toCharArray()) tapKey(digit - '0');
+    }
+
+    /** The back gesture, then the screen it must lead to once its slide is over. */
+    static void backTo(String screen, String what) throws Exception {
+        Device.pressBack();
+        frames(90);
+        expect(screen, SurfaceProbe.screenName(), "screen after " + what);
+    }
+
+    /** The title's back: the game ends. */
+    static void backOutOfTheTitle() throws Exception {
+        Device.pressBack();
+        frames(10);
+    }
+
     static <T> T onGl(Callable<T> work) {
         return Device.surface.call(work);
     }
