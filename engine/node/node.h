@@ -167,6 +167,10 @@ class Node {
     // Whether a touch at this world point may reach the nodes inside this one (a scroll view lets
     // through only its visible area).
     virtual bool letsTouchesThrough(Vec2 /*worldPoint*/) const { return true; }
+    // The side of the square around its centre within which this node, a control smaller than a
+    // finger, also takes touches (touch_reach.h), in world design units; 0 (the default): none.
+    void setTouchReach(float side) { touchReach_ = side; }
+    float touchReach() const { return touchReach_; }
 
     // --- drawing ------------------------------------------------------------------------------
     // Adds this subtree to the draw list: children with z < 0, this node, then the others.
@@ -209,6 +213,7 @@ class Node {
     Size contentSize_;
     bool running_ = false;
     bool frozen_ = false;
+    float touchReach_ = 0;
     NodeStage* stage_ = nullptr;
     std::unique_ptr<Waiting> waiting_;
 

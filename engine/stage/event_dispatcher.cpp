@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/node/callback_scope.h"
+#include "engine/node/touch_reach.h"
 #include "engine/node/touch_target.h"
 #include "engine/stage/director.h"
 #include "engine/stage/scene.h"
@@ -91,6 +92,16 @@ struct EventDispatcher::Impl {
             },
             true);
         return found;
+    }
+
+    // The button a touch at the point reaches by its touch reach alone (touch_reach.h).
+    static Target reachedAt(Vec2 p) {
+        Director* d = Director::current();
+        if (!d || !d->runningScene()) return {};
+        Node* reached = reachedControlAt(*d->runningScene(), p);
+        TouchTarget* t = reached ? reached->touchTarget() : nullptr;
+        if (!t || t->touchKind() != TouchTarget::Kind::Press) return {};
+        return {reached, t};
     }
 
     static std::vector<Handler> touchLayers() {
@@ -184,7 +195,9 @@ void EventDispatcher::removeListenersFor(Node* owner) {
 }
 
 Node* EventDispatcher::buttonAt(Vec2 worldPoint) const {
-    return Impl::targetAt(worldPoint, TouchTarget::Kind::Press).node;
+    if (Target own = Impl::targetAt(worldPoint, TouchTarget::Kind::Press)) return own.node;
+    if (Impl::targetAt(worldPoint, TouchTarget::Kind::Drag)) return nullptr;
+    return Impl::reachedAt(worldPoint).node;
 }
 
 void EventDispatcher::touchesBegan(const Touches& list) {
@@ -197,6 +210,7 @@ void EventDispatcher::touchesBegan(const Touches& list) {
         Impl::TouchRoute route;
         Target target = Impl::targetAt(t.location, TouchTarget::Kind::Press);
         if (!target) target = Impl::targetAt(t.location, TouchTarget::Kind::Drag);
+        if (!target) target = Impl::reachedAt(t.location);
         if (target) {
             target.hook->touchBegan(t.location);
             route.target = target;

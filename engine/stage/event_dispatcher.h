@@ -1,7 +1,9 @@
 // Event dispatch: touches (buttons first, then the screens' all-at-once handlers) and key releases.
 //
 // A touch that begins on no button but inside a touch-enabled scroll view drags that view's
-// content instead of reaching the layers. A touch keeps the receivers it began with until it ends.
+// content instead of reaching the layers; one on neither, close to a small button, goes to the
+// button its touch reach gives it to (engine/node/touch_reach.h). A touch keeps the receivers it
+// began with until it ends.
 // Who takes a touch is asked through the nodes' touch hooks (engine/node/touch_target.h).
 #pragma once
 

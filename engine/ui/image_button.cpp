@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/node/touch_reach.h"
 #include "engine/pictures/missing_picture.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/menu.h"
@@ -58,11 +59,19 @@ bool ImageButton::takesTouchAt(Vec2 p) const {
     return Rect(Vec2(), size).containsPoint(convertToNodeSpace(p));
 }
 
+bool ImageButton::holdsTouchAt(Vec2 p) const {
+    if (takesTouchAt(p)) return true;
+    // A touch it took within its reach stays its own while it stays there.
+    if (touchReach() <= 0 || !withinTouchReach(*this, p)) return false;
+    const Rect box = worldBoxOf(*this);
+    return takesTouchAt({box.midX(), box.midY()});
+}
+
 void ImageButton::touchBegan(Vec2) { highlighted_ = true; }
-void ImageButton::touchMoved(Vec2 p) { highlighted_ = takesTouchAt(p); }
+void ImageButton::touchMoved(Vec2 p) { highlighted_ = holdsTouchAt(p); }
 
 bool ImageButton::touchReleased(Vec2 p) {
-    const bool inside = takesTouchAt(p);
+    const bool inside = holdsTouchAt(p);
     highlighted_ = false;
     return inside;
 }

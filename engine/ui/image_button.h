@@ -2,7 +2,9 @@
 //
 // A touch that begins inside an enabled button (of an enabled, visible menu, and inside the visible
 // area of any scroll view around it) is taken by that button: it shows its pressed picture while
-// the finger is on it, and its callback runs when the touch ends inside it.
+// the finger is on it, and its callback runs when the touch ends inside it. A button with a touch
+// reach (touch_reach.h) also takes a touch its reach wins, and holds it while it stays within the
+// reach.
 #pragma once
 
 #include <functional>
@@ -52,6 +54,9 @@ class ImageButton : public Node, public TouchTarget {
     void touchLifted() override;
 
   private:
+    // On its picture, or (taken already) within its reach.
+    bool holdsTouchAt(Vec2 worldPoint) const;
+
     friend class Menu;
     Menu* menu_ = nullptr;  // the menu it is an item of (a button outside one takes no touch)
     std::string normalFile_, pressedFile_;
