@@ -7,6 +7,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/base/random.h"
+#include "shared/finger_reach.h"
 #include "shared/girl.h"
 #include "shared/layout.h"
 #include "shared/numbered_name.h"
@@ -157,6 +158,8 @@ void MakeUp::CreateBottomPanels() {
     right->setTag(2);
     leftArrow = left.get();
     rightArrow = right.get();
+    reachForFinger(leftArrow);
+    reachForFinger(rightArrow);
     std::vector<std::unique_ptr<engine::ImageButton>> arrows;
     arrows.push_back(std::move(left));
     arrows.push_back(std::move(right));

@@ -10,6 +10,7 @@
 #include "engine/stage/director.h"
 #include "screens/grown_up_gate.h"
 #include "shared/demo_class.h"
+#include "shared/finger_reach.h"
 #include "shared/layout.h"
 #include "shared/navigation.h"
 #include "shared/numbered_name.h"
@@ -48,6 +49,7 @@ void SettingPanel::createSettingPanel() {
             name, name, [this](engine::ImageButton* sender) { onButtonPressed(sender); });
         made[i]->setScale(f.sm);
         made[i]->setTag(i);
+        reachForFinger(made[i].get());
         if (i != 1) made[i]->setEnabled(false);
         panelButton[i] = made[i].get();
     }

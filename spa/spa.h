@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/math/geometry.h"
@@ -130,8 +131,13 @@ class Spa : public engine::Layer {
     // The touch of the set that holds the tool, or nullptr. After the holding touch was
     // cancelled, the first touch of the next set becomes the holding one.
     const engine::Touch* holdingTouch(const engine::Touches& touches);
+    // Takes the first takeable tool whose tray picture `touched` names (in step order, then the
+    // cucumber slices); false when none.
+    bool pickToolWhere(const std::function<bool(const engine::Sprite*)>& touched,
+                       engine::Vec2 location);
     void pickStep(int i, engine::Vec2 location);
-    bool pickCucumberSlice(engine::Vec2 contentPoint, engine::Vec2 location);
+    bool pickCucumberSlice(const std::function<bool(const engine::Sprite*)>& touched,
+                           engine::Vec2 location);
     void releaseHeldTool();
     // The emitter a step carries, or nullptr; its offset from the finger in screen units.
     engine::ParticleSystem* emitterFor(int step) const;

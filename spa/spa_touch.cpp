@@ -1,6 +1,7 @@
 // Spa touch handling: taking a tool from the tray, dragging it over the face and letting go.
 #include "engine/actions/action.h"
 #include "engine/audio/audio_player.h"
+#include "engine/node/touch_reach.h"
 #include "engine/stage/director.h"
 #include "shared/layout.h"
 #include "shared/sounds.h"
@@ -61,16 +62,30 @@ void Spa::onTouchesBegan(const engine::Touches& touches) {
 
     // The tool belongs to the finger that took it: a second finger neither steals nor drops it.
     toolTouchId_ = touches.front().id;
+    if (pickToolWhere(
+            [onTray](const engine::Sprite* item) {
+                return item->boundingBox().containsPoint(onTray);
+            },
+            location))
+        return;
+    // On no tool's picture: a small one close by takes it (the finger's reach).
+    const engine::Node* reached = engine::reachedControlAt(*this, touches.front().location);
+    if (reached)
+        pickToolWhere([reached](const engine::Sprite* item) { return item == reached; }, location);
+}
+
+bool Spa::pickToolWhere(const std::function<bool(const engine::Sprite*)>& touched,
+                        engine::Vec2 location) {
     for (loopIndex = 1; loopIndex <= kStepCount; ++loopIndex) {
         if (loopIndex == spa::kCucumberStep) continue;  // the plate itself is never taken
         engine::Sprite* item = trayItem[loopIndex][0];
-        if (!item->boundingBox().containsPoint(onTray)) continue;
+        if (!touched(item)) continue;
         if (item->opacity() != spa::kAvailable) continue;
         if (busy(item) || flyingHome(useSprite[loopIndex])) continue;
         pickStep(loopIndex, location);
-        return;
+        return true;
     }
-    pickCucumberSlice(onTray, location);
+    return pickCucumberSlice(touched, location);
 }
 
 void Spa::pickStep(int i, engine::Vec2 location) {
@@ -99,13 +114,14 @@ void Spa::pickStep(int i, engine::Vec2 location) {
     rubCount = 1;
 }
 
-bool Spa::pickCucumberSlice(engine::Vec2 onTray, engine::Vec2 location) {
+bool Spa::pickCucumberSlice(const std::function<bool(const engine::Sprite*)>& touched,
+                            engine::Vec2 location) {
     engine::Sprite* use = useSprite[spa::kCucumberStep];
     if (flyingHome(use)) return false;
     for (int part = 1; part <= 2; ++part) {
         engine::Sprite* slice = trayItem[spa::kCucumberStep][part];
         // A slice on an eye leaves its plate picture hidden, yet it can be taken again.
-        if (!slice->boundingBox().containsPoint(onTray)) continue;
+        if (!touched(slice)) continue;
         if (busy(slice)) return false;
         selectedStep = spa::kCucumberStep;
         draggedTool = use;

@@ -4,6 +4,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/base/log.h"
+#include "shared/finger_reach.h"
 #include "shared/layout.h"
 #include "shared/pulses.h"
 #include "spa/spa.h"
@@ -48,6 +49,9 @@ void Spa::CreateBottomPanels() {
             sprite->setPosition(f.at((page - 1) * spa::kPageWidth + picture.x, picture.y));
             sprite->setAnchorPoint({0.5f, 0.0f});
             if (s.startOpacity != spa::kAvailable) sprite->setOpacity(s.startOpacity);
+            // The pictures a finger takes a tool by: each step's main one, the plate's slices.
+            const bool taken = i == spa::kCucumberStep ? part != 0 : part == 0;
+            if (taken) reachForFinger(sprite.get());
             trayItem[i][part] = toolScroll->addToContent(std::move(sprite), picture.z);
         }
         // Left visible: parked off screen it stays unseen until a pick brings it in.
@@ -74,6 +78,8 @@ void Spa::CreateBottomPanels() {
     right->setTag(kRightTag);
     leftArrow = left.get();
     rightArrow = right.get();
+    reachForFinger(leftArrow);
+    reachForFinger(rightArrow);
 
     std::vector<std::unique_ptr<engine::ImageButton>> items;
     items.push_back(std::move(left));

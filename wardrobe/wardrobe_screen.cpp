@@ -7,6 +7,7 @@
 #include "engine/actions/action.h"
 #include "engine/stage/event_dispatcher.h"
 #include "screens/setting_panel.h"
+#include "shared/finger_reach.h"
 #include "shared/girl.h"
 #include "shared/key_listener.h"
 #include "shared/layout.h"
@@ -171,6 +172,8 @@ void WardrobeScreen::buildItemPanel(const PanelLayout& layout, engine::Sprite** 
     down->setTag(2);
     upArrow = up.get();
     downArrow = down.get();
+    reachForFinger(upArrow);
+    reachForFinger(downArrow);
     std::vector<std::unique_ptr<engine::ImageButton>> arrows;
     arrows.push_back(std::move(up));
     arrows.push_back(std::move(down));
