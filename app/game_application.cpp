@@ -5,6 +5,7 @@
 #include "app/scene_table.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
+#include "engine/pictures/texture.h"
 #include "engine/stage/director.h"
 #include "engine/stage/gl_view.h"
 #include "engine/stage/scene.h"
@@ -36,6 +37,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (!director) {
         engine::logWarning("Start-up without a director: the host must create one first.");
         return true;
+    }
+    // The title's pages start decoding (on the worker, where the host decodes ahead) while the
+    // window and its GL come up, so the first frame need not decode them itself.
+    std::vector<std::shared_ptr<engine::TexturePage>> titlePages;
+    for (const std::string& group : pictureGroups(ScreenId::Title)) {
+        for (auto& page : engine::textureCache().pagesOf(group)) titlePages.push_back(page);
     }
     if (!director->openGLView()) {
         director->setOpenGLView(engine::GLView::createWithTitle("belvia"));

@@ -168,8 +168,6 @@ void DesktopHost::runFrames(Loop& loop) {
     engine::Director& director = loop.director;
     // A still screen is not drawn again: the window keeps showing the last frame.
     director.setDrawPolicy(engine::DrawPolicy::WhenChanged);
-    // Pictures of a screen coming in are decoded on the worker while it slides in.
-    engine::textureCache().setDecodeAhead(true);
     const auto now = [] {
         return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
     };
@@ -239,6 +237,9 @@ int DesktopHost::run() {
     boot.renderer = [this]() -> engine::Renderer* {
         return window_ ? &window_->renderer() : nullptr;
     };
+    // Pictures are decoded on the worker as soon as they are asked for: the title's while the
+    // window opens, a screen's while the one before it is left.
+    engine::textureCache().setDecodeAhead(true);
     engine::Application* app = setup_.startGame ? setup_.startGame() : nullptr;
     const engine::BootResult started = engine::boot(director, app, boot);
     if (app == nullptr) {
