@@ -13,14 +13,10 @@ cd "$(dirname "$0")/.."
 rounds=${1:-3}
 seconds=${2:-20}
 game=${BENCH_GAME:-build/bench/platform/desktop/belvia}
-probe=$PWD/build/bench/bench/libbelvia_present_probe.so
-for f in "$game" "$probe"; do
-  [ -e "$f" ] || { echo "spa_drag: $f is not built (cmake --preset bench && cmake --build --preset bench)" >&2; exit 1; }
-done
-if [ -z "${BELVIA_IN_XVFB:-}" ]; then
-  scripts/deps.sh bench
-  BELVIA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$@"
-fi
+# shellcheck source=bench/desktop_bench.sh
+source bench/desktop_bench.sh
+bench_needs spa_drag "$game" "$probe"
+bench_in_xvfb "$0" "$@"
 cores=${BENCH_CORES:-0,1}
 # xdotool runs beside the game, not on its cores.
 others=$(python3 -c "import os,sys; c={int(x) for x in sys.argv[1].split(',')}; print(','.join(str(x) for x in sorted(os.sched_getaffinity(0)-c)) or '0')" "$cores")

@@ -12,15 +12,11 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-15}
 game=${BENCH_GAME:-build/bench/platform/desktop/belvia}
-probe=$PWD/build/bench/bench/libbelvia_present_probe.so
 assets=${BENCH_ASSETS:-$PWD/build/bench/game-assets}
-for f in "$game" "$probe"; do
-  [ -e "$f" ] || { echo "startup: $f is not built (cmake --preset bench && cmake --build --preset bench)" >&2; exit 1; }
-done
-if [ -z "${BELVIA_IN_XVFB:-}" ]; then
-  scripts/deps.sh bench
-  BELVIA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$@"
-fi
+# shellcheck source=bench/desktop_bench.sh
+source bench/desktop_bench.sh
+bench_needs startup "$game" "$probe"
+bench_in_xvfb "$0" "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
