@@ -16,10 +16,13 @@ constexpr int kBlinkFace = 10;  // the one face of twenty that blinks
 void blinkSometimes(engine::Sprite* openEyes, engine::Sprite* closedEyes) {
     if (engine::randomInt(1, kBlinkChances) != kBlinkFace) return;
     if (!openEyes || !closedEyes || openEyes->numberOfRunningActions() > 0) return;
-    openEyes->runAction(engine::sequence(engine::hide(), engine::delay(kBlinkClosedSeconds),
-                                         engine::show(), engine::delay(kBlinkRestSeconds)));
-    closedEyes->runAction(engine::sequence(engine::show(), engine::delay(kBlinkClosedSeconds),
-                                           engine::hide(), engine::delay(kBlinkRestSeconds)));
+    // Idle life: a blink never keeps the screen from counting as settled.
+    openEyes->runAction(
+        engine::ambient(engine::sequence(engine::hide(), engine::delay(kBlinkClosedSeconds),
+                                         engine::show(), engine::delay(kBlinkRestSeconds))));
+    closedEyes->runAction(
+        engine::ambient(engine::sequence(engine::show(), engine::delay(kBlinkClosedSeconds),
+                                         engine::hide(), engine::delay(kBlinkRestSeconds))));
 }
 
 void fitGirlToDevice(engine::Node* characterLayer) {

@@ -45,6 +45,8 @@ ActionPtr callFunc(std::function<void()> callback);
 ActionPtr sequence(std::vector<ActionPtr> actions);
 ActionPtr spawn(std::vector<ActionPtr> actions);  // all at once; lasts as long as the longest
 ActionPtr repeatForever(ActionPtr action);
+// The same action, marked as idle life (Action::isAmbient).
+ActionPtr ambient(ActionPtr action);
 
 template <class... A>
 ActionPtr sequence(ActionPtr first, A&&... rest) {

@@ -151,4 +151,9 @@ ActionPtr repeatForever(ActionPtr action) {
     return std::make_unique<RepeatForever>(std::move(action));
 }
 
+ActionPtr ambient(ActionPtr action) {
+    if (action) action->setAmbient(true);
+    return action;
+}
+
 }  // namespace engine

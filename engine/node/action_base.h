@@ -22,6 +22,9 @@ class Action {
     // A fresh copy with the same parameters (repeat-forever restarts it).
     virtual std::unique_ptr<Action> clone() const = 0;
     Node* target() const { return target_; }
+    // Idle life (a blink that comes now and then): it never keeps the stage from settling.
+    bool isAmbient() const { return ambient_; }
+    void setAmbient(bool ambient) { ambient_ = ambient; }
 
   protected:
     // True once, during the current step, a callback stopped the action being advanced, destroyed
@@ -30,6 +33,9 @@ class Action {
     static bool halted();
 
     Node* target_ = nullptr;
+
+  private:
+    bool ambient_ = false;
 };
 
 using ActionPtr = std::unique_ptr<Action>;

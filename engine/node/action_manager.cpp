@@ -6,6 +6,7 @@
 #include "engine/node/action_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -120,6 +121,16 @@ void ActionManager::adopt(const std::vector<ActionManager*>& others) {
         kept.push_back(other->impl_->queue.release());
     }
     impl_->queue.adopt(std::move(kept));
+}
+
+bool ActionManager::hasActionsThatEnd() const {
+    const auto& entries = impl_->queue.entries();
+    return std::any_of(entries.begin(), entries.end(), [](const auto& entry) {
+        const Node* target = entry->target;
+        const Action& action = *entry->action;
+        return !entry->dead && target->running_ && !target->frozen_ && !action.isDone() &&
+               !action.isAmbient() && std::isfinite(action.duration());
+    });
 }
 
 void ActionManager::update(float dt) {

@@ -36,6 +36,9 @@ class ActionManager {
     int countFor(const Node* target) const;
     // Every node with such an action, each once, in no particular order (whole-stage checks).
     std::vector<const Node*> targets() const;
+    // True while an action that will end advances on the stage (its node running, not frozen):
+    // repeat-forever and ambient actions do not count.
+    bool hasActionsThatEnd() const;
     // Takes over the actions kept by these managers (nodes joining the stage), each at its place
     // in the order actions were asked for.
     void adopt(const std::vector<ActionManager*>& others);

@@ -82,6 +82,15 @@ void Scheduler::adopt(const std::vector<Scheduler*>& others) {
     impl_->queue.adopt(std::move(kept));
 }
 
+bool Scheduler::hasTimersThatEnd() const {
+    const auto& timers = impl_->queue.entries();
+    return std::any_of(timers.begin(), timers.end(), [](const auto& timer) {
+        const Node* target = timer->target;
+        return !timer->dead && timer->repeat != 0 &&
+               (!target || (target->running_ && !target->frozen_));
+    });
+}
+
 // The first call comes after the delay (or, without one, after the interval; every tick when
 // both are 0), then one every interval. A timer fires at most once per tick.
 void Scheduler::update(float dt) {

@@ -34,6 +34,9 @@ class Scheduler {
     void unschedule(const std::string& key, Node* target);
     void unscheduleAllFor(Node* target);
     bool isScheduled(const std::string& key, const Node* target) const;
+    // True while a timer with calls left (a once-call, a timer of so many repeats) waits on the
+    // stage (its node running and not frozen, or no node): timers repeating forever do not count.
+    bool hasTimersThatEnd() const;
     // Takes over the timers kept by these schedulers (nodes joining the stage), each at its place
     // in the order timers were asked for.
     void adopt(const std::vector<Scheduler*>& others);

@@ -62,6 +62,13 @@ Scene* Director::outgoingScene() const { return impl_->scenes.outgoing(); }
 bool Director::isInTransition() const { return impl_->scenes.replacing(); }
 bool Director::isHoldingSlide() const { return impl_->scenes.holding(); }
 
+bool Director::isSettled() const {
+    StageServices& services = impl_->services;
+    return !impl_->scenes.replacing() && !impl_->captures.waiting() &&
+           !services.actionManager().hasActionsThatEnd() &&
+           !services.scheduler().hasTimersThatEnd();
+}
+
 void Director::prepareAhead(const std::vector<std::string>& groups) {
     impl_->scenes.hold().prepareAhead(groups, impl_->services.renderer());
 }

@@ -78,6 +78,11 @@ class Director {
     void prepareAhead(const std::vector<std::string>& groups);
     // Called after every scene change starts (traces, tests).
     void setSceneObserver(std::function<void(const SceneChange&)> observer);
+    // The stage is at rest: no scene change under way (slide or slide hold), no action that will
+    // end, no once-call or other timer with calls left, no capture waiting. Repeat-forever and
+    // ambient actions and timers repeating forever do not count. Hosts tell tests with it that
+    // what an input started is over.
+    bool isSettled() const;
 
     // --- loop ---
     // The host calls this once per displayed frame with the real elapsed seconds. The time is

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -73,6 +74,9 @@ struct DesktopHost::Loop {
     bool quit = false;
     bool background = false;
     bool touching = false;
+    // What reached the game from outside: touches ended, keys, focus changes, new sizes. The
+    // --report-settled lines name how many, so a test knows its input has been taken.
+    unsigned long inputs = 0;
 
     engine::Touches touchAt(int x, int y) const {
         const engine::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
@@ -89,6 +93,7 @@ struct DesktopHost::Loop {
             director.eventDispatcher().touchesCancelled({engine::Touch{0, {}}});
         }
         DESKTOP_DEBUG("window left: the game goes to the background");
+        ++inputs;
         app.applicationDidEnterBackground();
     }
 
@@ -96,6 +101,7 @@ struct DesktopHost::Loop {
         if (!background) return;
         background = false;
         DESKTOP_DEBUG("window back: the game comes to the foreground");
+        ++inputs;
         app.applicationWillEnterForeground();
         director.setNeedsRedraw();
     }
@@ -127,6 +133,7 @@ struct DesktopHost::Loop {
                         enterForeground();
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        ++inputs;
                         window.updateDrawableSize(director.openGLView());
                         director.setNeedsRedraw();
                         break;
@@ -150,11 +157,14 @@ struct DesktopHost::Loop {
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT && touching) {
                     touching = false;
+                    ++inputs;
                     input.touchesEnded(touchAt(event.button.x, event.button.y));
                 }
                 break;
             case SDL_KEYUP:
-                if (!background) input.keyReleased(keyCodeFor(event.key.keysym));
+                if (background) break;
+                ++inputs;
+                input.keyReleased(keyCodeFor(event.key.keysym));
                 break;
             default:
                 break;
@@ -174,6 +184,8 @@ void DesktopHost::runFrames(Loop& loop) {
     FramePacer pacer(kFrameSeconds);
     double last = now();
     pacer.restart(last);
+    bool reported = false;
+    unsigned long reportedInputs = 0;
     while (!loop.quit && !director.isEndRequested()) {
         SDL_Event event;
         if (loop.background) {
@@ -187,6 +199,14 @@ void DesktopHost::runFrames(Loop& loop) {
         last = start;
         const bool drawn = director.mainLoop(elapsed);
         if (drawn && !loop.background) window_->present();
+        // Once per rest after new input (and at the first), for tests that drive the window.
+        if (setup_.options.reportSettled && director.isSettled() &&
+            (!reported || loop.inputs != reportedInputs)) {
+            std::printf("belvia: settled after %lu inputs\n", loop.inputs);
+            std::fflush(stdout);
+            reported = true;
+            reportedInputs = loop.inputs;
+        }
 
         if (loop.background) continue;
         const double wait = pacer.waitAfterFrame(now());

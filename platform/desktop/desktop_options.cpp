@@ -56,6 +56,10 @@ ParseResult parseDesktopOptions(const std::vector<std::string>& args) {
             options.verbose = true;
             continue;
         }
+        if (flag == "--report-settled") {
+            options.reportSettled = true;
+            continue;
+        }
         const bool takesValue = flag == "--frame" || flag == "--assets" || flag == "--writable" ||
                                 flag == "--seed" || flag == "--more-apps";
         if (!takesValue) {
@@ -99,7 +103,7 @@ ParseResult parseDesktopOptions(const std::vector<std::string>& args) {
 const char* desktopUsage() {
     static const std::string usage =
         "usage: belvia [--frame WxH] [--assets DIR] [--writable DIR] [--seed N]\n"
-        "              [--more-apps URL] [--verbose]\n"
+        "              [--more-apps URL] [--verbose] [--report-settled]\n"
         "       belvia --headless --script FILE [...]   (scripted run without a window)\n"
         "  --frame WxH      screen size the game starts with (default " +
         std::to_string(static_cast<int>(kDesignSize.width)) + "x" +
@@ -112,7 +116,9 @@ const char* desktopUsage() {
         "                   (or set BELVIA_MORE_APPS_URL)\n"
         "  --verbose        the game's log on the terminal too (it always goes to\n"
         "                   $XDG_STATE_HOME/belvia/belvia.log, else\n"
-        "                   ~/.local/state/belvia/belvia.log)\n";
+        "                   ~/.local/state/belvia/belvia.log)\n"
+        "  --report-settled on stdout, each time the game comes to rest after an input,\n"
+        "                   'belvia: settled after N inputs' (for tests driving the window)\n";
     return usage.c_str();
 }
 

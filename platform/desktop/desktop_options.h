@@ -1,6 +1,6 @@
 // The desktop game's command line: belvia [--frame WxH] [--assets DIR] [--writable DIR]
-// [--seed N] [--more-apps URL] [--verbose]; --headless, --script and --trace hand the whole line to
-// the headless host instead.
+// [--seed N] [--more-apps URL] [--verbose] [--report-settled]; --headless, --script and --trace
+// hand the whole line to the headless host instead.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@ struct DesktopOptions {
     std::optional<std::uint64_t> seed;  // none: a fresh seed each launch
     std::string moreAppsUrl;            // empty: the environment's BELVIA_MORE_APPS_URL, if any
     bool verbose = false;               // the whole log on the terminal too, not only in its file
+    bool reportSettled = false;         // "belvia: settled after N inputs" lines on stdout
     bool headless = false;              // hand over to the headless host
 };
 

@@ -3,6 +3,7 @@
 // need the game linked.)
 #include "platform/headless/headless_host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -191,6 +192,15 @@ void HeadlessHost::frames(int count) {
         const bool drawn = director_->mainLoop(engine::Director::kTickSeconds);
         inFrame_ = false;
         if (frameListener_) frameListener_(drawn);
+    }
+}
+
+bool HeadlessHost::settle(double maxSeconds) {
+    const long most = std::lround(std::max(0.0, maxSeconds) / engine::Director::kTickSeconds);
+    for (long frame = 0;; ++frame) {
+        if (director_->isSettled() || director_->isEndRequested()) return true;
+        if (frame >= most || !director_->isAnimating()) return false;
+        frames(1);
     }
 }
 

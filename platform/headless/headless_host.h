@@ -85,6 +85,9 @@ class HeadlessHost {
     // (background) or the app asked to end, frames do nothing, as on a device.
     void advance(double seconds);
     void frames(int count);
+    // Runs frames until the game is at rest (engine::Director::isSettled) or has ended, at most
+    // `maxSeconds` of game time; true when it came to rest. No frame runs in the background.
+    bool settle(double maxSeconds);
 
     // --- input (design units, origin bottom-left; finger 0 unless another touch id is given) --
     void touchDown(float x, float y, int finger = 0);

@@ -22,6 +22,7 @@ struct Spec {
 
 constexpr Spec kCommands[] = {
     {"wait", Op::Wait, 0},
+    {"settle", Op::Settle, 0},
     {"tap", Op::Tap, 2},
     {"down", Op::Down, 2},
     {"move", Op::Move, 2},
@@ -37,6 +38,8 @@ constexpr Spec kCommands[] = {
 // Bounds of what a session can sensibly ask for: an hour of game time per wait, a hundred
 // thousand moves per drag, coordinates far off the 768 x 1024 design area but still plain floats.
 constexpr double kLongestWait = 3600;
+// How long `settle` waits when the script does not say.
+constexpr double kSettleSeconds = 10;
 constexpr long kMostMoves = 100000;
 constexpr double kFarthest = 100000;
 // Longest line read; a longer one is not a command of ours (and is not held in memory whole).
@@ -89,6 +92,18 @@ std::string parseArguments(const Spec& spec, const std::vector<std::string>& arg
             if (seconds < 0) return "wait cannot go back in time (" + quoted(args[0]) + " s)";
             if (seconds > kLongestWait)
                 return "wait of " + quoted(args[0]) + " s is more than an hour (3600 s)";
+            command.seconds = seconds;
+            return {};
+        }
+        case Op::Settle: {
+            command.seconds = kSettleSeconds;
+            if (args.empty()) return {};
+            if (args.size() != 1) return "settle takes at most one time in seconds (settle [S])";
+            double seconds = 0;
+            if (!toNumber(args[0], seconds) || seconds < 0)
+                return quoted(args[0]) + " is not a number of seconds";
+            if (seconds > kLongestWait)
+                return "settle of " + quoted(args[0]) + " s is more than an hour (3600 s)";
             command.seconds = seconds;
             return {};
         }
@@ -223,6 +238,7 @@ std::string scriptLine(const ScriptCommand& command) {
     };
     switch (command.op) {
         case Op::Wait:
+        case Op::Settle:
             add("%.17g", command.seconds);
             break;
         case Op::Key:

@@ -9,11 +9,24 @@
 namespace headless {
 
 struct ScriptCommand {
-    enum class Op { Wait, Tap, Down, Move, Up, Drag, Key, Background, Foreground, Shot, Dump };
+    enum class Op {
+        Wait,
+        Settle,
+        Tap,
+        Down,
+        Move,
+        Up,
+        Drag,
+        Key,
+        Background,
+        Foreground,
+        Shot,
+        Dump
+    };
     Op op = Op::Wait;
     int line = 0;                // 1-based line of the script
     std::vector<float> numbers;  // coordinates (x y, or x1 y1 x2 y2)
-    double seconds = 0;          // wait
+    double seconds = 0;          // wait; settle: the most it waits
     int count = 0;               // drag: moves; key: the key code
     std::string path;            // shot, dump: the file as written
 };

@@ -36,6 +36,16 @@ bool playCommand(const ScriptCommand& command, HeadlessHost& host, const std::st
         case Op::Wait:
             host.advance(command.seconds);
             return true;
+        case Op::Settle: {
+            if (host.settle(command.seconds)) return true;
+            char busy[80];
+            std::snprintf(busy, sizeof busy, "the game was still busy after %g s", command.seconds);
+            if (problem)
+                *problem = host.director().isAnimating()
+                               ? busy
+                               : "the game is in the background: nothing settles there";
+            return false;
+        }
         case Op::Tap:
             host.tap(n[0], n[1]);
             return true;

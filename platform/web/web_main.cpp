@@ -61,7 +61,9 @@ struct WebHost {
     bool mouseDown = false;
     int touchesDown = 0;
     double lastInputMs = 0;  // the page's clock at the last touch, click or key
-    engine::Rect css;        // the canvas in the window, CSS pixels from the window's top-left
+    // Touches ended and keys released that reached the game: the page's tests count their input.
+    int inputs = 0;
+    engine::Rect css;  // the canvas in the window, CSS pixels from the window's top-left
 };
 
 WebHost* host = nullptr;
@@ -163,9 +165,11 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
             events.touchesMoved(touches);
             break;
         case EMSCRIPTEN_EVENT_TOUCHEND:
+            ++host->inputs;
             events.touchesEnded(touches);
             break;
         default:
+            ++host->inputs;
             events.touchesCancelled(touches);
             break;
     }
@@ -186,6 +190,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
         if (host->mouseDown) events.touchesMoved(touches);
     } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && host->mouseDown) {
         host->mouseDown = false;
+        ++host->inputs;
         events.touchesEnded(touches);
     }
     return EM_TRUE;
@@ -198,6 +203,7 @@ EM_BOOL onKeyUp(int, const EmscriptenKeyboardEvent* e, void*) {
     int code = (key == "Escape" || key == "Backspace" || key == "BrowserBack")
                    ? engine::kKeyBack
                    : static_cast<int>(e->keyCode);
+    ++host->inputs;
     host->director.eventDispatcher().keyReleased(code);
     return code == engine::kKeyBack ? EM_TRUE : EM_FALSE;
 }
@@ -307,7 +313,16 @@ constexpr double kSettleMs = 1000;
 
 // History-back from the page.
 extern "C" EMSCRIPTEN_KEEPALIVE void belvia_web_back() {
-    if (host && !host->ended) host->director.eventDispatcher().keyReleased(engine::kKeyBack);
+    if (!host || host->ended) return;
+    ++host->inputs;
+    host->director.eventDispatcher().keyReleased(engine::kKeyBack);
+}
+
+// For the page's tests: how many inputs (touches ended, keys released) the game has taken when it
+// is at rest (no slide, nothing running that will end, nothing pending), else -1.
+extern "C" EMSCRIPTEN_KEEPALIVE int belvia_web_rest() {
+    if (!host || !host->director.isSettled()) return -1;
+    return host->inputs;
 }
 
 // Whether the page may start the game over (to move to a new version of the site) without the

@@ -108,6 +108,17 @@ TEST_F(DownloadWaitTest, AStalledDownloadShowsACloudInTheBarsPlaceUntilItGoesOn)
     EXPECT_NE(host_.screenAs<Spa>(), nullptr);
 }
 
+// A game waiting for a download is not at rest: a host's test waiting for it waits for the spa.
+TEST_F(DownloadWaitTest, AWaitKeepsTheGameBusyUntilTheScreenIsInAndHasSlidIn) {
+    host_.tap(294, 700);  // frame 1
+    EXPECT_FALSE(host_.settle(2.0));
+    ASSERT_NE(wait(), nullptr);
+    delivery_.ready["spa"] = true;
+    EXPECT_TRUE(host_.settle(5.0));
+    EXPECT_NE(host_.screenAs<Spa>(), nullptr);
+    EXPECT_FALSE(host_.director().isInTransition());
+}
+
 TEST_F(DownloadWaitTest, TheBackKeyLeavesAWaitingChooserAndTheWaitNeverFires) {
     host_.tap(512, 480);  // frame 2: the makeup table, not downloaded
     host_.advance(1.0);

@@ -1,5 +1,6 @@
 // What every browser scenario uses: headless Chromium, a game page with its console, design-unit
-// taps, drags and holds through the letterbox rule, screenshots and a check list.
+// taps, drags and holds through the letterbox rule, the wait for the game to come to rest after
+// them, screenshots and a check list.
 import {execFileSync} from 'node:child_process';
 import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -115,6 +116,10 @@ export async function openGame(browser, url, screen, {settings = null, ratio = s
     });
     page.on('pageerror', (e) => errors.push(String(e)));
     const cdp = await context.newCDPSession(page);
+    // A page that loads again (a reload, a new version taking over) starts counting afresh.
+    page.on('load', () => {
+        game.sent = 0;
+    });
 
     const game = {
         context,
@@ -124,8 +129,14 @@ export async function openGame(browser, url, screen, {settings = null, ratio = s
         lines,
         errors,
         warnings,
+        sent: 0,  // inputs given to the game since the page loaded (touch ends and key releases)
         seen: (text) => lines.some((l) => l.includes(text)),
         count: (text) => lines.filter((l) => l.includes(text)).length,
+        // Waits until the game has taken every input given it and come to rest (no slide, nothing
+        // running that will end, nothing pending: a download wait and a screenshot included), on
+        // `screen` (a screen id: title, chooser, spa, makeup, dressup) when one is named. True
+        // when it did within `ms`.
+        settle: (screen = null, ms = 15000) => settle(game, screen, ms),
         // Waits for a console line containing `text` after the first `after` lines.
         async waitFor(text, ms, after = 0) {
             const end = Date.now() + ms;
@@ -136,11 +147,17 @@ export async function openGame(browser, url, screen, {settings = null, ratio = s
             return false;
         },
         async goto(path = '') {
+            game.sent = 0;
             await page.goto(url + path);
         },
         toCss: (x, y) => designToCss(screen, x, y),
+        async reload() {
+            game.sent = 0;
+            await page.reload();
+        },
         async tap(x, y) {
             const p = designToCss(screen, x, y);
+            game.sent++;
             if (screen.touch) {
                 await page.touchscreen.tap(p.x, p.y);
             } else {
@@ -151,6 +168,7 @@ export async function openGame(browser, url, screen, {settings = null, ratio = s
         // `stepMs` between moves.
         async drag(points, stepMs = 16) {
             const css = points.map(([x, y]) => designToCss(screen, x, y));
+            game.sent++;
             await pointer(game, 'down', css[0]);
             for (const p of css.slice(1)) {
                 await pointer(game, 'move', p);
@@ -160,9 +178,19 @@ export async function openGame(browser, url, screen, {settings = null, ratio = s
         },
         // Presses at a CSS point for `ms` without moving, then lets go.
         async holdCss(p, ms) {
+            game.sent++;
             await pointer(game, 'down', p);
             await page.waitForTimeout(ms);
             await pointer(game, 'up', p);
+        },
+        // The back key: Escape, or the browser's history back (the page turns it into the key).
+        async backKey() {
+            game.sent++;
+            await page.keyboard.press('Escape');
+        },
+        async historyBack() {
+            game.sent++;
+            await page.goBack();
         },
         shot: () => page.screenshot(),
     };
@@ -187,6 +215,27 @@ async function pointer(game, phase, p) {
 }
 
 // Waits until the page's offline copy (its service worker) is active.
+// The game of `game.page` has taken the `game.sent` inputs given it and is at rest (no slide,
+// nothing running that will end, nothing pending: a download wait and a screenshot included), on
+// `screen` (a screen id: title, chooser, spa, makeup, dressup) when one is named; polled until
+// then, at most `ms`. For either engine's page (anything with `evaluate`).
+export async function settle(game, screen, ms) {
+    for (const end = Date.now() + ms; Date.now() < end;
+         await new Promise((done) => setTimeout(done, 25))) {
+        const atRest = await game.page
+                           .evaluate(
+                               ([inputs, id]) => {
+                                   const m = window.Module;
+                                   const rest = m && m._belvia_web_rest ? m._belvia_web_rest() : -1;
+                                   return rest >= inputs && (id === null || m.belviaScreen === id);
+                               },
+                               [game.sent, screen])
+                           .catch(() => false);  // the page is loading again
+        if (atRest) return true;
+    }
+    return false;
+}
+
 export function offlineCopyActive(page) {
     return page.evaluate(
         () => navigator.serviceWorker.ready.then(

@@ -14,13 +14,13 @@ export const FRAMES = {
     dressup: [280, 265]
 };
 
-// A game on the phone, on the title with the chooser's pack in.
+// A game on the phone, on the title with the chooser's pack in (its opening still playing: the
+// scenarios tap on before the later packs' turns).
 export async function onTitle(browser, url, screen, settings = {}) {
     const game = await openGame(browser, url, screen, {settings});
     await game.goto();
     if (!await game.waitFor('belvia: first frame', 30000)) throw new Error('no first frame');
     await game.waitFor('belvia: pack chooser ready', 10000);
-    await game.page.waitForTimeout(300);
     return game;
 }
 
@@ -30,7 +30,7 @@ export async function tapInto(game, activity) {
     const before = game.lines.length;
     await game.tap(...PLAY);
     if (!await game.waitFor('belvia: scene chooser', 5000, before)) return false;
-    await game.page.waitForTimeout(1200);
+    await game.settle('chooser');
     await game.tap(...FRAMES[activity]);
     return true;
 }
@@ -44,9 +44,9 @@ export async function enter(game, activity, ms = 10000) {
 // The back key, and the title in again; true when the back key led there.
 export async function backToTitle(game) {
     const before = game.lines.length;
-    await game.page.keyboard.press('Escape');
+    await game.backKey();
     const ok = await game.waitFor('belvia: scene title', 5000, before);
-    await game.page.waitForTimeout(1200);
+    await game.settle('title');
     return ok;
 }
 
@@ -102,7 +102,7 @@ async function networkGoes(t, browser, url, screen, server) {
     t.check(
         await game.waitFor('The makeup download cannot go on for now.', 8000),
         'with no network the cloud shows');
-    await game.page.waitForTimeout(1500);
+    await game.page.waitForTimeout(1500);  // the child waits a while with the network gone
     server.heal();
     server.offline = false;
     const back = Date.now();

@@ -8,7 +8,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-import {designToCss, offlineCopyActive} from './browser_kit.mjs';
+import {designToCss, offlineCopyActive, settle} from './browser_kit.mjs';
 import {backToTitle, drewEverything, enter} from './failure_scenario.mjs';
 
 const SCREEN = {
@@ -40,7 +40,7 @@ function gameOn(page, url) {
     page.on('console', (m) => lines.push(m.text()));
     page.on('pageerror', (e) => errors.push(String(e)));
     const at = (x, y) => designToCss(SCREEN, x, y);
-    return {
+    const game = {
         page: {
             keyboard: page.keyboard,
             waitForTimeout: pause,
@@ -49,6 +49,12 @@ function gameOn(page, url) {
         },
         lines,
         errors,
+        sent: 0,  // inputs given to the game since the page loaded
+        settle: (screen = null, ms = 15000) => settle(game, screen, ms),
+        async backKey() {
+            game.sent++;
+            await page.keyboard.press('Escape');
+        },
         seen: (text) => lines.some((l) => l.includes(text)),
         async waitFor(text, ms, after = 0) {
             for (const end = Date.now() + ms; Date.now() < end; await pause(25))
@@ -58,10 +64,12 @@ function gameOn(page, url) {
         goto: () => page.goto(url),
         async tap(x, y) {
             const p = at(x, y);
+            game.sent++;
             await page.mouse.click(p.x, p.y);
         },
         async drag(points, stepMs = 16) {
             const css = points.map(([x, y]) => at(x, y));
+            game.sent++;
             await page.mouse.move(css[0].x, css[0].y);
             await page.mouse.down();
             for (const p of css.slice(1)) {
@@ -72,6 +80,10 @@ function gameOn(page, url) {
         },
         shot: () => page.screenshot(),
     };
+    page.on('load', () => {
+        game.sent = 0;
+    });
+    return game;
 }
 
 // Notes which sounds start, by file: the spa plays its change sound when a step is done.
@@ -92,15 +104,15 @@ const changes = (page) =>
 // A wardrobe category, then one of its items.
 async function choose(game, category, item) {
     await game.tap(...category);
-    await pause(1700);
+    await game.settle();
     await game.tap(...item);
-    await pause(800);
+    await game.settle();
 }
 
 // From an activity back to the title: the back key twice.
 async function home(game) {
-    await game.page.keyboard.press('Escape');
-    await pause(1200);
+    await game.backKey();
+    await game.settle('chooser');
     return backToTitle(game);
 }
 
@@ -131,26 +143,26 @@ export async function firefoxWalk(t, url, server, shots) {
         t.check(await game.waitFor('belvia: first frame', 30000), 'Firefox: the title draws');
         figures.firstFrame = Date.now() - launched;
         await game.waitFor('belvia: every pack ready', 30000);
-        await pause(1500);
+        await game.settle('title');
         if (shots) writeFileSync(join(shots, 'web-firefox-title.png'), await game.shot());
         await page.evaluate(listenToSounds);
 
         t.check(await enter(game, 'spa'), 'Firefox: the chooser leads to the spa');
-        await pause(1500);
+        await game.settle('spa');
         const rub = Array.from({length: 60}, (_, i) => [360 + 60 * Math.sin(i / 4), 520]);
         await game.drag([SOAP, ...rub], 16);
-        await pause(800);
+        await game.settle('spa');
         t.check(await changes(page) === 1, 'Firefox: the soap over the face is a spa step');
         if (shots) writeFileSync(join(shots, 'web-firefox-spa.png'), await game.shot());
         t.check(await home(game), 'Firefox: the back key leads home');
         t.check(await enter(game, 'makeup'), 'Firefox: the makeup table opens');
-        await pause(1200);
+        await game.settle('makeup');
         await choose(game, [164, 80], [703, 553]);  // the third hair
         t.check(await changes(page) === 2, 'Firefox: a choice at the makeup table');
         if (shots) writeFileSync(join(shots, 'web-firefox-makeup.png'), await game.shot());
         await home(game);
         t.check(await enter(game, 'dressup'), 'Firefox: the dress-up room opens');
-        await pause(1200);
+        await game.settle('dressup');
         await choose(game, [70, 343], [703, 487]);  // the second dress
         t.check(await changes(page) === 3, 'Firefox: a choice in the dress-up room');
         if (shots) writeFileSync(join(shots, 'web-firefox-dressup.png'), await game.shot());
@@ -163,7 +175,7 @@ export async function firefoxWalk(t, url, server, shots) {
         t.check(
             await game.waitFor('belvia: first frame', 20000, before),
             'Firefox: with no network a reload shows the title');
-        await pause(800);
+        await game.settle('title');
         t.check(await enter(game, 'spa', 8000), 'Firefox: offline, the spa opens');
         drewEverything(t, game, 'Firefox');
     } finally {

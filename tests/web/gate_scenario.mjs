@@ -61,25 +61,23 @@ export async function gateHolds(t, browser, url, screen, shots) {
             if (await gateBecomes(true, 2000)) return true;
             // A child's taps may have closed the panel once the gate had gone: open it again.
             await game.tap(...TOGGLE);
-            await page.waitForTimeout(900);
+            await game.settle('dressup');
         }
         return false;
     };
 
     await game.goto();
     await game.waitFor('belvia: first frame', 30000);
-    await page.waitForTimeout(800);
+    await game.settle('title');
     await game.tap(180, 250);
-    await game.waitFor('belvia: scene chooser', 5000);
-    await page.waitForTimeout(1200);
+    await game.settle('chooser');
     await game.tap(280, 265);  // frame 3: the dress-up room (its panel docks at the right)
-    await game.waitFor('belvia: scene dressup', 8000);
-    await page.waitForTimeout(1200);
+    await game.settle('dressup');
     await game.tap(...TOGGLE);
-    await page.waitForTimeout(900);
+    await game.settle('dressup');
 
     t.check(await openGate(), 'more apps with an address opens the gate');
-    await page.waitForTimeout(300);
+    await game.settle('dressup');
     if (shots) writeFileSync(join(shots, 'web-gate.png'), await game.shot());
     // A child holds the answer's first digit, then the veil, longer than any "hold to unlock".
     await game.holdCss(game.toCss(...gateKey(lastAnswer(game)[0])), 4000);

@@ -31,16 +31,16 @@ function countTextures() {
 }
 
 const STEPS = [
-    // [x, y, seconds to wait after], design units
-    [180, 250, 1.4],                                                   // title: play
-    [294, 700, 1.6],                                                   // the spa
-    ['drag'],                                                          // the soap over the face
-    ['back'],                                                          // to the chooser
-    [512, 480, 1.6],                                                   // the makeup table
-    [164, 80, 1.7], [703, 553, 0.8], [298, 80, 1.2], [703, 663, 0.8],  // hair 3, lenses 2
-    ['back'], [280, 265, 1.6],                                         // the dress-up room
-    [70, 343, 1.7], [703, 487, 0.8], [70, 125, 1.2], [703, 267, 0.8],  // dress 2, shoes 5
-    ['back'], [60, 60, 1.4],  // the chooser's home button: the title
+    // [x, y] in design units, each played once the game has come to rest after the one before
+    [180, 250],                                    // title: play
+    [294, 700],                                    // the spa
+    ['drag'],                                      // the soap over the face
+    ['back'],                                      // to the chooser
+    [512, 480],                                    // the makeup table
+    [164, 80], [703, 553], [298, 80], [703, 663],  // hair 3, lenses 2
+    ['back'], [280, 265],                          // the dress-up room
+    [70, 343], [703, 487], [70, 125], [703, 267],  // dress 2, shoes 5
+    ['back'], [60, 60],                            // the chooser's home button: the title
 ];
 
 export async function tourMemory(t, browser, url, screen) {
@@ -49,19 +49,17 @@ export async function tourMemory(t, browser, url, screen) {
     await page.addInitScript(countTextures);
     await game.goto();
     await game.waitFor('belvia: every pack ready', 30000);
-    await page.waitForTimeout(1500);
+    let rested = await game.settle('title');
     for (const step of STEPS) {
         if (step[0] === 'drag') {
             const rub = Array.from({length: 60}, (_, i) => [360 + 60 * Math.sin(i / 4), 520]);
             await game.drag([[170, 70], ...rub], 16);
-            await page.waitForTimeout(600);
         } else if (step[0] === 'back') {
-            await page.keyboard.press('Escape');
-            await page.waitForTimeout(1300);
+            await game.backKey();
         } else {
             await game.tap(step[0], step[1]);
-            await page.waitForTimeout(step[2] * 1000);
         }
+        rested = (await game.settle()) && rested;
     }
     const memory = await page.evaluate(
         () => ({
@@ -71,8 +69,8 @@ export async function tourMemory(t, browser, url, screen) {
             textures: window.belviaTextureCount(),
         }));
     t.check(
-        game.seen('belvia: scene dressup') && game.count('belvia: scene title') >= 2,
-        'the tour went through every screen and back to the title');
+        rested && game.seen('belvia: scene dressup') && game.count('belvia: scene title') >= 2,
+        'the tour went through every screen and back to the title, each step coming to rest');
     t.check(game.errors.length === 0, `no page errors ${game.errors.join(' | ')}`);
     await game.context.close();
     return memory;

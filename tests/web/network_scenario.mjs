@@ -19,14 +19,15 @@ function reportedAt(game, text) {
 }
 
 async function enter(t, game, frame, screen, shot = null) {
+    const before = game.lines.length;
     await game.tap(...frame);
     if (shot) {
-        await game.page.waitForTimeout(700);  // past the frame's pulse
+        // The frame's pulse is over and the download's bar shows on it (if the screen waits).
+        await game.waitFor(`Waiting for the ${screen} download`, 3000, before);
         writeFileSync(shot, await game.shot());
     }
-    const ok = await game.waitFor(`belvia: scene ${screen}`, 30000);
+    const ok = await game.settle(screen, 30000);
     t.check(ok, `on the slow link frame ${frame} leads to ${screen}`);
-    await game.page.waitForTimeout(1000);  // the slide
     return reportedAt(game, `belvia: scene ${screen}`);
 }
 
@@ -46,19 +47,15 @@ export async function slowLinkAndOffline(t, browser, url, screen, server, shots)
         'the code is downloaded once (the early fetch is the one the game uses)');
 
     // A quick player: straight to the chooser, then into each activity and back.
-    await page.waitForTimeout(300);
     await game.tap(180, 250);
-    t.check(
-        await game.waitFor('belvia: scene chooser', 30000),
-        'on the slow link play leads to the chooser');
+    t.check(await game.settle('chooser', 30000), 'on the slow link play leads to the chooser');
     figures.chooser = reportedAt(game, 'belvia: scene chooser');
-    await page.waitForTimeout(1000);
     figures.spa = await enter(t, game, [294, 700], 'spa', shots && join(shots, 'web-waiting.png'));
-    await page.keyboard.press('Escape');
-    await page.waitForTimeout(1200);
+    await game.backKey();
+    await game.settle('chooser');
     figures.makeup = await enter(t, game, [512, 480], 'makeup');
-    await page.keyboard.press('Escape');
-    await page.waitForTimeout(1200);
+    await game.backKey();
+    await game.settle('chooser');
     figures.dressup = await enter(t, game, [280, 265], 'dressup');
     figures.packs = Object.fromEntries(game.lines.filter((l) => /pack \S+ ready at/.test(l))
                                            .map((l) => /pack (\S+) ready at (\d+)/.exec(l).slice(1))
@@ -79,16 +76,15 @@ export async function slowLinkAndOffline(t, browser, url, screen, server, shots)
     server.offline = true;
     const before = game.lines.length;
     try {
-        await page.reload();
+        await game.reload();
         t.check(
             await game.waitFor('belvia: first frame', 20000, before),
             'with no network a reload shows the title');
-        await page.waitForTimeout(800);
+        await game.settle('title');
         await game.tap(180, 250);
-        await game.waitFor('belvia: scene chooser', 5000, before);
-        await page.waitForTimeout(1200);
+        await game.settle('chooser');
         await game.tap(294, 700);
-        t.check(await game.waitFor('belvia: scene spa', 8000, before), 'offline, the spa opens');
+        t.check(await game.settle('spa'), 'offline, the spa opens');
     } finally {
         server.offline = false;
     }

@@ -18,7 +18,7 @@ async function audioState(page) {
 }
 
 async function roundPlayButton(t, game) {
-    await game.page.waitForTimeout(2500);  // the title's hop is over
+    t.check(await game.settle('title'), `${game.screen.name}: the title's opening comes to rest`);
     const title = await game.shot();
     const blob = await greenBlob(game.page, title);
     const ratio = blob ? blob.width / blob.height : 0;
@@ -36,13 +36,9 @@ export async function playOn(t, browser, url, screen, shots) {
     t.check(await game.waitFor('belvia: first frame', 30000), `${screen.name}: the title draws`);
     const title = await roundPlayButton(t, game);
     await game.tap(180, 250);
-    t.check(
-        await game.waitFor('belvia: scene chooser', 5000),
-        `${screen.name}: play leads to the chooser`);
-    await game.page.waitForTimeout(1200);
+    t.check(await game.settle('chooser'), `${screen.name}: play leads to the chooser`);
     await game.tap(294, 700);
-    t.check(await game.waitFor('belvia: scene spa', 8000), `${screen.name}: frame 1 opens the spa`);
-    await game.page.waitForTimeout(1200);
+    t.check(await game.settle('spa'), `${screen.name}: frame 1 opens the spa`);
     if (shots) {
         writeFileSync(join(shots, `web-${screen.name.replace(/ /g, '-')}-title.png`), title);
         writeFileSync(
@@ -58,30 +54,28 @@ export async function fullRound(t, browser, url, screen, shots) {
     const {page} = game;
     await game.goto();
     t.check(await game.waitFor('belvia: first frame', 30000), 'the title draws its first frame');
-    await page.waitForTimeout(1000);
+    await game.settle('title');
     await game.tap(180, 250);
-    await game.waitFor('belvia: scene chooser', 5000);
-    await page.waitForTimeout(1200);
+    await game.settle('chooser');
     await game.tap(294, 700);
-    t.check(await game.waitFor('belvia: scene spa', 8000), 'frame 1 opens the spa');
-    await page.waitForTimeout(1200);
+    t.check(await game.settle('spa'), 'frame 1 opens the spa');
 
     const [tx, ty] = SETTINGS_TOGGLE;
     await game.tap(tx, ty);
-    await page.waitForTimeout(900);
+    t.check(await game.settle('spa'), 'the settings panel opens');
     const panel = await game.shot();
 
     await game.tap(tx + 2 * PANEL_STEP, ty);  // more apps: no address is set
-    await page.waitForTimeout(600);
+    await game.settle('spa');                 // the grown-ups' gate stands
     await passGate(game);
-    await page.waitForTimeout(300);
+    await game.settle('spa');
     t.check(
         game.seen('more apps asked, no page set') && game.context.pages().length === 1,
         'without an address "more apps" does nothing, past the gate');
 
     const download = page.waitForEvent('download', {timeout: 8000}).catch(() => null);
     await game.tap(tx + 3 * PANEL_STEP, ty);  // share
-    await page.waitForTimeout(600);
+    await game.settle('spa');
     t.check(gateIsOpen(game), 'share asks the grown-ups first');
     t.check(!game.seen('belvia host: shared'), 'nothing leaves the game before the gate is passed');
     await passGate(game);
@@ -90,12 +84,11 @@ export async function fullRound(t, browser, url, screen, shots) {
         file !== null && /\.png$/.test(file.suggestedFilename()),
         'past the gate the screenshot downloads (no Web Share here)');
 
-    await page.keyboard.press('Escape');  // back key: to the chooser
-    t.check(await game.waitFor('Key with keycode 6 released', 3000), 'Escape is the back key');
-    await page.waitForTimeout(1200);
-    await page.goBack();  // history back is the back key too: to the title
-    await page.waitForTimeout(1200);
-    await page.keyboard.press('Escape');  // the back key on the title ends the game
+    await game.backKey();  // Escape: to the chooser
+    t.check(await game.settle('chooser'), 'Escape is the back key');
+    await game.historyBack();  // history back is the back key too: to the title
+    t.check(await game.settle('title'), 'history back is the back key');
+    await game.backKey();  // the back key on the title ends the game
     const ended = await page.waitForSelector('#ended:not(.hidden)', {timeout: 5000})
                       .then(() => true, () => false);
     t.check(ended, 'history back and the title back key end the game with the calm end screen');
@@ -104,14 +97,15 @@ export async function fullRound(t, browser, url, screen, shots) {
     if (shots) writeFileSync(join(shots, 'web-ended.png'), await game.shot());
 
     await page.tap('#again');
-    await page.waitForTimeout(1500);
-    const again = await audioState(page);
-    t.check(again.music, '"again" brings the music back');
-    const before = game.lines.length;
-    await game.tap(180, 250);
     t.check(
-        await game.waitFor('belvia: scene chooser', 5000, before),
-        '"again" plays on: the title leads to the chooser');
+        await page
+            .waitForFunction(
+                () => !!(BelviaAudio.music && BelviaAudio.music.source), null, {timeout: 5000})
+            .then(() => true, () => false),
+        '"again" brings the music back');
+    await game.settle('title');
+    await game.tap(180, 250);
+    t.check(await game.settle('chooser'), '"again" plays on: the title leads to the chooser');
     t.check(
         game.warnings.length === 0,
         `the game's log stays below the console's warnings ${game.warnings.join(' | ')}`);

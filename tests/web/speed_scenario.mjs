@@ -18,14 +18,12 @@ export async function spaSpeed(t, browser, url, screen, {settings = null, label 
     const {page} = game;
     await game.goto();
     await game.waitFor('belvia: first frame', 30000);
-    await page.waitForTimeout(2500);
+    await game.settle('title');
     const title = await framesPerSecond(page, 2000);
     await game.tap(180, 250);
-    await game.waitFor('belvia: scene chooser', 5000);
-    await page.waitForTimeout(1200);
+    await game.settle('chooser');
     await game.tap(294, 700);
-    await game.waitFor('belvia: scene spa', 8000);
-    await page.waitForTimeout(1500);
+    await game.settle('spa');
     const buffer = await page.evaluate(() => {
         const c = document.getElementById('canvas');
         return [c.width, c.height];

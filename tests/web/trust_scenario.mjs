@@ -75,7 +75,7 @@ export async function corruptedBytes(t, browser, url, screen, server) {
         t.check(
             await game.waitFor('belvia: first frame', 20000, before),
             'with no network a reload shows the title');
-        await page.waitForTimeout(800);
+        await game.settle('title');
         t.check(await enter(game, 'makeup', 8000), 'offline, the makeup table opens');
         drewEverything(t, game, 'offline');
     } finally {

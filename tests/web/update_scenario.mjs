@@ -65,8 +65,8 @@ async function updateWhilePlaying(t, browser, url, screen, server, site, nextSit
         'the new version installs in the background while the child plays');
     figures.installed = Date.now() - deployed;
     t.check(await stays(game, 1500), 'it does not take over in the spa');
-    await page.keyboard.press('Escape');  // to the chooser
-    await page.waitForTimeout(1200);
+    await game.backKey();  // to the chooser
+    await game.settle('chooser');
     const before = game.lines.length;
     await backToTitle(game);
     t.check(

@@ -13,9 +13,9 @@ namespace {
 using desktop::parseDesktopOptions;
 
 TEST(DesktopOptions, ReadsEveryFlag) {
-    const auto parsed = parseDesktopOptions({"--frame", "640x1136", "--assets", "art", "--writable",
-                                             "out", "--seed", "42", "--more-apps",
-                                             "https://example.org/apps", "--verbose"});
+    const auto parsed = parseDesktopOptions(
+        {"--frame", "640x1136", "--assets", "art", "--writable", "out", "--seed", "42",
+         "--more-apps", "https://example.org/apps", "--verbose", "--report-settled"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.frame, engine::Size(640, 1136));
     EXPECT_EQ(parsed.options.assetDir, "art");
@@ -24,6 +24,7 @@ TEST(DesktopOptions, ReadsEveryFlag) {
     EXPECT_EQ(*parsed.options.seed, 42u);
     EXPECT_EQ(parsed.options.moreAppsUrl, "https://example.org/apps");
     EXPECT_TRUE(parsed.options.verbose);
+    EXPECT_TRUE(parsed.options.reportSettled);
     EXPECT_FALSE(parsed.options.headless);
 }
 
@@ -33,6 +34,7 @@ TEST(DesktopOptions, DefaultsToThePortraitDesignFrame) {
     EXPECT_EQ(parsed.options.frame, engine::Size(768, 1024));
     EXPECT_FALSE(parsed.options.seed.has_value());
     EXPECT_FALSE(parsed.options.verbose);
+    EXPECT_FALSE(parsed.options.reportSettled);
 }
 
 TEST(DesktopOptions, HeadlessFlagsHandTheWholeLineOver) {

@@ -77,6 +77,7 @@ class DesktopWindow : public ::testing::Test {
         std::remove(log.c_str());  // failures print it whole
         EXPECT_EQ(status, 0) << out;
         EXPECT_NE(out.find("exit status 0"), std::string::npos) << out;
+        EXPECT_EQ(out.find("did not come to rest"), std::string::npos) << out;
         return out;
     }
 };
@@ -128,8 +129,7 @@ TEST_F(DesktopWindow, PlayButtonLeadsToTheChooserAndBackKeysLeadHomeAndOut) {
         GTEST_SKIP() << "the game's pictures are not built";
     }
     // The play button sits at design (180, 250): window (90, 387).
-    const std::string out =
-        play("play", {"click:90:387", "wait:2", "key:Escape", "wait:1.5", "key:Escape"});
+    const std::string out = play("play", {"click:90:387", "key:Escape", "key:Escape"});
     const auto chooser = out.find("displayInterstitial");
     ASSERT_NE(chooser, std::string::npos) << "the chooser asks for its advertisement\n" << out;
     const auto firstBack = out.find("Key with keycode 6 released", chooser);
@@ -149,9 +149,8 @@ TEST_F(DesktopWindow, ShareSavesTheWindowsPictureIntoThePicturesFolder) {
     // fanned out beside it, share (328, 871), answered past the grown-ups' gate; then back keys to
     // the chooser, the title and out.
     const std::string out =
-        play("share", {"click:90:387", "wait:2", "click:148:160", "wait:2", "click:27:76", "wait:1",
-                       "click:164:76", "wait:1", "gate", "wait:2", "key:Escape", "wait:1.5",
-                       "key:Escape", "wait:1.5", "key:Escape"});
+        play("share", {"click:90:387", "click:148:160", "click:27:76", "click:164:76", "gate",
+                       "key:Escape", "key:Escape", "key:Escape"});
     std::vector<std::filesystem::path> saved;
     if (std::filesystem::exists(pictures)) {
         for (const auto& entry : std::filesystem::directory_iterator(pictures)) {

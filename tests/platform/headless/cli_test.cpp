@@ -254,6 +254,26 @@ TEST_F(HeadlessCli, AnUnwritableDumpIsReportedAndTheRunGoesOn) {
     EXPECT_TRUE(anyContains(lines(path("trace.jsonl")), "Key with keycode 5 released"));
 }
 
+// `settle` plays until the title's opening is over; a limit it cannot keep, or the background
+// while the opening is still to play, is said like a failed shot and the run goes on.
+TEST_F(HeadlessCli, SettleWaitsForTheGameToComeToRestAndSaysWhenItCannot) {
+    const std::string script =
+        writeScript("settle 0.05\nbackground\nsettle\nforeground\nsettle\nkey 42\n");
+    const CliResult r = run({"--script", script, "--trace", path("trace.jsonl")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("line 1: the game was still busy after 0.05 s"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("line 3: the game is in the background: nothing settles there"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("line 5:"), std::string::npos) << r.err;
+    double keyAt = -1;
+    for (const auto& line : lines(path("trace.jsonl")))
+        if (line.find("Key with keycode 42 released") != std::string::npos)
+            keyAt = std::stod(line.substr(line.find(':') + 1));
+    EXPECT_GT(keyAt, 0.5) << "the key waited for the title's opening";
+}
+
 TEST_F(HeadlessCli, BackKeyOnTheTitleEndsTheRun) {
     const std::string script = writeScript("key 6\nwait 1\nkey 5\n");
     const CliResult r = run({"--script", script, "--trace", path("trace.jsonl")});

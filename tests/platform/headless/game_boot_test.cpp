@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_host.h"
+#include "screens/level_screen.h"
 #include "screens/main_screen.h"
 #include "shared/shared_state.h"
+#include "spa/spa.h"
 
 namespace {
 
@@ -54,6 +56,25 @@ TEST(HeadlessGame, BackgroundAndForegroundGoThroughTheGamesHandlers) {
     host.foreground();
     EXPECT_TRUE(host.director().isAnimating());
     EXPECT_FALSE(host.audio().musicPaused());
+}
+
+// The game comes to rest once what an input started is over: the title's opening, the leave pulse,
+// the 0.4 s delay and the slide; in the spa the girl's blinks do not count.
+TEST(HeadlessGame, SettlesOnceWhatAnInputStartedIsOver) {
+    HeadlessHost host;
+    ASSERT_TRUE(host.bootGame());
+    EXPECT_FALSE(host.director().isSettled()) << "the title's opening is to come";
+    ASSERT_TRUE(host.settle(10));
+    host.tap(180, 250);  // play
+    const double tapped = host.time();
+    ASSERT_TRUE(host.settle(10));
+    EXPECT_NE(host.screenAs<LevelScreen>(), nullptr);
+    EXPECT_NEAR(host.time() - tapped, 0.4 + 0.5, 0.1) << "the delay and the slide";
+    host.tap(294, 700);  // frame 1: the spa
+    ASSERT_TRUE(host.settle(10));
+    ASSERT_NE(host.screenAs<Spa>(), nullptr);
+    host.advance(10);  // she blinks now and then; a blink is no work that will end
+    EXPECT_TRUE(host.director().isSettled());
 }
 
 }  // namespace

@@ -33,9 +33,11 @@ TEST(ScriptParse, ReadsEveryCommandWithItsValuesAndLine) {
         "background\n"
         "\tforeground\n"
         "shot out/title shot.png\n"
-        "dump tree.json\n");
+        "dump tree.json\n"
+        "settle\n"
+        "settle 2.5\n");
     ASSERT_TRUE(script.ok()) << script.error;
-    ASSERT_EQ(script.commands.size(), 11u);
+    ASSERT_EQ(script.commands.size(), 13u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].op, Op::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 0.4);
@@ -55,6 +57,9 @@ TEST(ScriptParse, ReadsEveryCommandWithItsValuesAndLine) {
     EXPECT_EQ(c[9].path, "out/title shot.png");
     EXPECT_EQ(c[10].op, Op::Dump);
     EXPECT_EQ(c[10].path, "tree.json");
+    EXPECT_EQ(c[11].op, Op::Settle);
+    EXPECT_DOUBLE_EQ(c[11].seconds, 10) << "at most 10 s when not told";
+    EXPECT_DOUBLE_EQ(c[12].seconds, 2.5);
 }
 
 struct BadLine {
@@ -92,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"tap 1e30 2", "'1e30' is too far off the screen (at most 100000 either way)"},
         BadLine{"drag 0 0 0 -100001 3",
                 "'-100001' is too far off the screen (at most 100000 either way)"},
+        BadLine{"settle 1 2", "settle takes at most one time in seconds (settle [S])"},
+        BadLine{"settle -1", "'-1' is not a number of seconds"},
+        BadLine{"settle 4000", "settle of '4000' s is more than an hour (3600 s)"},
         BadLine{"key", "key needs one key code (key CODE, 6 is back)"},
         BadLine{"key back", "'back' is not a whole key code"},
         BadLine{"background now", "background takes nothing after it"},
@@ -104,7 +112,7 @@ TEST(ScriptLine, EveryCommandIsWrittenAsTheLineThatReadsBackToIt) {
     const Script script = parse(
         "wait 0.016666667535901070\ntap 0.1 1023.99994\ndown -3 4\nmove 5 6\nup 7 8\n"
         "drag 1.5 2.25 300.125 -4 90\nkey 6\nbackground\nforeground\nshot a b.png\n"
-        "dump t.json\n");
+        "dump t.json\nsettle 0.5\n");
     ASSERT_TRUE(script.ok()) << script.error;
     std::string text;
     for (const auto& command : script.commands) text += headless::scriptLine(command) + "\n";
