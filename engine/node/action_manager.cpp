@@ -114,10 +114,18 @@ void ActionManager::adopt(const std::vector<ActionManager*>& others) {
     std::vector<WorkQueue<Impl::Entry>::Entries> kept;
     for (ActionManager* other : others) {
         if (!other || other == this) continue;
-        for (const auto& entry : other->impl_->queue.entries()) {
-            if (!entry->dead) impl_->byTarget[entry->target].push_back(entry.get());
+        // Each node's list moves over whole (the dead entries stay behind with their queue).
+        auto& theirs = other->impl_->byTarget;
+        while (!theirs.empty()) {
+            auto list = theirs.extract(theirs.begin());
+            std::erase_if(list.mapped(), [](const Impl::Entry* entry) { return entry->dead; });
+            if (list.mapped().empty()) continue;
+            auto placed = impl_->byTarget.insert(std::move(list));
+            if (!placed.inserted) {
+                auto& mine = placed.position->second;
+                mine.insert(mine.end(), placed.node.mapped().begin(), placed.node.mapped().end());
+            }
         }
-        other->impl_->byTarget.clear();
         kept.push_back(other->impl_->queue.release());
     }
     impl_->queue.adopt(std::move(kept));

@@ -26,8 +26,8 @@ std::uint64_t nextArrival() {
 }  // namespace
 
 struct Node::Waiting {
-    ActionManager actions;
-    Scheduler timers;
+    std::unique_ptr<ActionManager> actions;
+    std::unique_ptr<Scheduler> timers;
 };
 
 Node::Node() = default;
@@ -48,7 +48,14 @@ void Node::attachChild(std::unique_ptr<Node> child, int localZOrder) {
     owned_.push_back(std::move(child));
     orderDirty_ = true;
     if (frozen_) raw->setFrozen(true);
-    if (stage_ && !raw->stage_) raw->joinStage(*stage_);
+    if (stage_) {
+        if (!raw->stage_) raw->joinStage(*stage_);
+    } else if (raw->waiting_) {
+        // A tree off the stage keeps its work at its top: the child's joins this tree's.
+        std::unique_ptr<Waiting> kept = std::move(raw->waiting_);
+        if (kept->actions) actionHome().adopt({kept->actions.get()});
+        if (kept->timers) timerHome().adopt({kept->timers.get()});
+    }
     if (running_) raw->onEnter();
 }
 
@@ -66,6 +73,7 @@ std::unique_ptr<Node> Node::detachChild(Node* child) {
 
 void Node::removeFromParent() {
     if (!parent_) return;
+    dropKeptWork();
     std::unique_ptr<Node> self = parent_->detachChild(this);
     if (!self) return;
     if (self->running_) self->onExit();
@@ -73,6 +81,7 @@ void Node::removeFromParent() {
 }
 
 void Node::removeAllChildren() {
+    for (const auto& child : owned_) child->dropKeptWork();
     std::vector<std::unique_ptr<Node>> taken;
     taken.swap(owned_);
     orderDirty_ = true;
@@ -170,16 +179,40 @@ Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
 
 // --- actions and timers -------------------------------------------------------------------------
 
+Node* Node::top() const {
+    const Node* node = this;
+    while (node->parent_) node = node->parent_;
+    return const_cast<Node*>(node);
+}
+
 ActionManager& Node::actionHome() {
     if (stage_) return stage_->actionManager();
-    if (!waiting_) waiting_ = std::make_unique<Waiting>();
-    return waiting_->actions;
+    Node* keeper = top();
+    if (!keeper->waiting_) keeper->waiting_ = std::make_unique<Waiting>();
+    auto& actions = keeper->waiting_->actions;
+    if (!actions) actions = std::make_unique<ActionManager>();
+    return *actions;
 }
 
 Scheduler& Node::timerHome() {
     if (stage_) return stage_->scheduler();
-    if (!waiting_) waiting_ = std::make_unique<Waiting>();
-    return waiting_->timers;
+    Node* keeper = top();
+    if (!keeper->waiting_) keeper->waiting_ = std::make_unique<Waiting>();
+    auto& timers = keeper->waiting_->timers;
+    if (!timers) timers = std::make_unique<Scheduler>();
+    return *timers;
+}
+
+ActionManager* Node::actionsIfAny() const {
+    if (stage_) return &stage_->actionManager();
+    const Node* keeper = top();
+    return keeper->waiting_ ? keeper->waiting_->actions.get() : nullptr;
+}
+
+Scheduler* Node::timersIfAny() const {
+    if (stage_) return &stage_->scheduler();
+    const Node* keeper = top();
+    return keeper->waiting_ ? keeper->waiting_->timers.get() : nullptr;
 }
 
 Action* Node::runAction(ActionPtr action) {
@@ -188,16 +221,16 @@ Action* Node::runAction(ActionPtr action) {
 }
 
 void Node::stopAllActions() {
-    if (stage_ || waiting_) actionHome().removeAllFor(this);
+    if (ActionManager* actions = actionsIfAny()) actions->removeAllFor(this);
 }
 
 void Node::stopAction(Action* action) {
-    if (action && (stage_ || waiting_)) actionHome().remove(action);
+    if (ActionManager* actions = action ? actionsIfAny() : nullptr) actions->remove(action);
 }
 
 int Node::numberOfRunningActions() const {
-    if (stage_) return stage_->actionManager().countFor(this);
-    return waiting_ ? waiting_->actions.countFor(this) : 0;
+    const ActionManager* actions = actionsIfAny();
+    return actions ? actions->countFor(this) : 0;
 }
 
 void Node::schedule(TimerCallback callback, const std::string& key, float interval) {
@@ -209,26 +242,28 @@ void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& 
 }
 
 void Node::unschedule(const std::string& key) {
-    if (stage_ || waiting_) timerHome().unschedule(key, this);
+    if (Scheduler* timers = timersIfAny()) timers->unschedule(key, this);
 }
 
 void Node::unscheduleAll() {
-    if (stage_ || waiting_) timerHome().unscheduleAllFor(this);
+    if (Scheduler* timers = timersIfAny()) timers->unscheduleAllFor(this);
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    if (stage_) return stage_->scheduler().isScheduled(key, this);
-    return waiting_ && waiting_->timers.isScheduled(key, this);
+    const Scheduler* timers = timersIfAny();
+    return timers && timers->isScheduled(key, this);
 }
 
 // --- stage --------------------------------------------------------------------------------------
 
 void Node::joinStage(NodeStage& stage) {
     if (stage_) return;
-    // The whole subtree joins (a node on a stage has only such nodes below it), then the work it
-    // kept moves over in one go, so each piece lands at its place in the order.
+    // The whole tree joins, from its top (a node on a stage has only such nodes below it). Only
+    // its top keeps work; it moves over in one go, each piece at its place in the order.
+    Node* joining = this;
+    while (joining->parent_ && !joining->parent_->stage_) joining = joining->parent_;
     std::vector<std::unique_ptr<Waiting>> kept;
-    std::vector<Node*> pending{this};
+    std::vector<Node*> pending{joining};
     while (!pending.empty()) {
         Node* node = pending.back();
         pending.pop_back();
@@ -237,15 +272,29 @@ void Node::joinStage(NodeStage& stage) {
         if (node->waiting_) kept.push_back(std::move(node->waiting_));
         for (const auto& child : node->owned_) pending.push_back(child.get());
     }
-    if (kept.empty()) return;
     std::vector<ActionManager*> actions;
     std::vector<Scheduler*> timers;
     for (const auto& waiting : kept) {
-        actions.push_back(&waiting->actions);
-        timers.push_back(&waiting->timers);
+        if (waiting->actions) actions.push_back(waiting->actions.get());
+        if (waiting->timers) timers.push_back(waiting->timers.get());
     }
-    stage.actionManager().adopt(actions);
-    stage.scheduler().adopt(timers);
+    if (!actions.empty()) stage.actionManager().adopt(actions);
+    if (!timers.empty()) stage.scheduler().adopt(timers);
+}
+
+void Node::dropKeptWork() {
+    if (stage_) return;
+    ActionManager* actions = actionsIfAny();
+    Scheduler* timers = timersIfAny();
+    if (!actions && !timers) return;
+    std::vector<Node*> pending{this};
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        if (actions) actions->removeAllFor(node);
+        if (timers) timers->unscheduleAllFor(node);
+        for (const auto& child : node->owned_) pending.push_back(child.get());
+    }
 }
 
 void Node::onEnter() {

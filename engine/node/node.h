@@ -144,10 +144,10 @@ class Node {
     // --- stage --------------------------------------------------------------------------------
     // The stage the node is on (node_stage.h), or nullptr until it joins one: a scene joins the
     // director's when it is run, any other node the stage of the parent it is added to. Until
-    // then its actions and timers wait with it.
+    // then its actions and timers wait, kept by the top node of its tree.
     NodeStage* stage() const { return stage_; }
-    // Joins `stage`, with every node below it not on one yet; the work they kept moves there,
-    // each piece at its place in the order it was asked for. A node already on a stage stays.
+    // Joins `stage` with the whole tree it is part of (but the nodes on a stage already); the
+    // work the tree kept moves there, each piece at its place in the order it was asked for.
     void joinStage(NodeStage& stage);
     // True while the node belongs to the running scene (or the outgoing one during a transition).
     bool isRunning() const { return running_; }
@@ -188,9 +188,17 @@ class Node {
     virtual void onChildDetached(Node* /*child*/) {}
 
   private:
-    struct Waiting;  // the actions and timers of a node not on a stage yet
+    // The actions and timers of a tree not on a stage yet, kept by its top node.
+    struct Waiting;
+    // Where this node's actions and timers are: its stage's, or those its tree keeps (made on
+    // demand); nullptr when there are none yet.
     ActionManager& actionHome();
     Scheduler& timerHome();
+    ActionManager* actionsIfAny() const;
+    Scheduler* timersIfAny() const;
+    Node* top() const;  // the top of this node's tree
+    // This node and its subtree leave a tree not on a stage: their kept work goes (they die).
+    void dropKeptWork();
     void attachChild(std::unique_ptr<Node> child, int localZOrder);
     std::unique_ptr<Node> detachChild(Node* child);
     void sortChildren() const;

@@ -70,10 +70,13 @@ class WorkQueue {
         if (joining.empty()) return;
         std::sort(joining.begin(), joining.end(), byOrder);
         if (walks_ == nullptr) {
+            // Mostly the joining work is newer than all there is: then it only goes at the end.
+            const bool after = entries_.empty() || entries_.back()->order < joining.front()->order;
             const auto middle = static_cast<std::ptrdiff_t>(entries_.size());
             for (auto& entry : joining) entries_.push_back(std::move(entry));
-            std::inplace_merge(entries_.begin(), entries_.begin() + middle, entries_.end(),
-                               byOrder);
+            if (!after)
+                std::inplace_merge(entries_.begin(), entries_.begin() + middle, entries_.end(),
+                                   byOrder);
             return;
         }
         for (auto& entry : joining) insertDuringWalk(std::move(entry));

@@ -1,5 +1,6 @@
 // Actions and the stage: waiting off stage, frozen nodes, destroyed nodes, callbacks that stop,
 // start or destroy work (run under ASan: nothing may touch a dead node or action).
+#include <string>
 #include <vector>
 
 #include "engine/actions/action.h"
@@ -34,6 +35,30 @@ TEST_F(ActionLife, WorkCreatedBeforeTheSceneEntersWaitsForIt) {
     EXPECT_EQ(timerCalls, 1);
     ticks(10);
     EXPECT_EQ(node->position(), Vec2(70, 0));
+}
+
+// A tree off the stage keeps the work of its nodes until it joins: work a node had before it was
+// added, and work of nodes made in it, joins in the order it was asked for; a node removed from
+// it first takes its work along (it dies, and so does the work).
+TEST_F(ActionLife, ATreeOffTheStageKeepsItsNodesWorkUntilItJoins) {
+    auto tree = Node::create();
+    auto loose = Node::create();
+    std::vector<std::string> order;
+    loose->schedule([&](float) { order.push_back("loose"); }, "t");
+    Node* inner = tree->addChild(Node::create());
+    inner->schedule([&](float) { order.push_back("inner"); }, "t");
+    Node* dropped = tree->addChild(Node::create());
+    dropped->schedule([&](float) { order.push_back("dropped"); }, "t");
+    dropped->runAction(moveBy(1, {1, 0}));
+    Node* added = tree->addChild(std::move(loose));
+    EXPECT_TRUE(added->isScheduled("t"));
+    EXPECT_EQ(dropped->numberOfRunningActions(), 1);
+    dropped->removeFromParent();
+    EXPECT_EQ(inner->stage(), nullptr);
+    scene_->addChild(std::move(tree));
+    EXPECT_EQ(inner->stage(), added->stage());
+    ticks(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"loose", "inner", "loose", "inner"}));
 }
 
 TEST_F(ActionLife, FrozenNodesHoldTheirActionsAndTimers) {
