@@ -7,6 +7,23 @@
 
 namespace {
 constexpr float kSlideSeconds = 0.5f;
+
+// The stem of a screen's surround pictures (drawn by assets/art/belvia_art/surround.py).
+const char* surroundPictures(ScreenId id) {
+    switch (id) {
+        case ScreenId::Title:
+            return "Surround_Title";
+        case ScreenId::Chooser:
+            return "Surround_Chooser";
+        case ScreenId::Spa:
+            return "Surround_Spa";
+        case ScreenId::MakeUp:
+            return "Surround_MakeUp";
+        case ScreenId::DressUp:
+            return "Surround_DressUp";
+    }
+    return "";
+}
 }  // namespace
 
 ScreenScene* ScreenScene::running() {
@@ -22,6 +39,7 @@ std::optional<ScreenId> runningScreen() {
 std::unique_ptr<engine::Scene> sceneWith(std::unique_ptr<engine::Node> screen, ScreenId id) {
     if (!screen) return nullptr;
     auto scene = std::make_unique<ScreenScene>(id);
+    scene->surround().setPictures(surroundPictures(id));
     scene->addChild(std::move(screen));
     return scene;
 }

@@ -26,9 +26,10 @@ class ScreenScene : public engine::Scene {
 // The screen the running scene shows, if it is a screen's scene.
 std::optional<ScreenId> runningScreen();
 
-// Scene factory: a new scene holding the screen as its only child; the scene knows it as `id` and
-// keeps the screen's effects (see stopScreenEffects). A screen that failed to initialise yields
-// no scene (nullptr), and changeScene ignores a null scene.
+// Scene factory: a new scene holding the screen as its only child; the scene knows it as `id`,
+// keeps the screen's effects (see stopScreenEffects) and shows the screen's surround pictures
+// ("Surround_<Screen>_Top.png" ...) around the frame on screens of another shape. A screen that
+// failed to initialise yields no scene (nullptr), and changeScene ignores a null scene.
 std::unique_ptr<engine::Scene> sceneWith(std::unique_ptr<engine::Node> screen, ScreenId id);
 // Replaces the running scene, sliding over 0.5 s (or at once with Transition::None).
 void changeScene(std::unique_ptr<engine::Scene> scene, engine::Transition transition);

@@ -16,7 +16,8 @@ struct TexturePage;
 class Renderer {
   public:
     virtual ~Renderer() = default;
-    // Draws one frame: the design area (designSize) stretched over the whole target.
+    // Draws one frame: the design area (designSize) stretched over the target's frame (the whole
+    // target unless the renderer is told otherwise); quads beyond the design area land around it.
     virtual void drawFrame(const DrawList& list, Size designSize) = 0;
     // Writes the last drawn frame as an opaque PNG at `path`; false when it cannot (no pixels,
     // unwritable path). Never throws.

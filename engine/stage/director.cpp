@@ -124,7 +124,10 @@ void Director::tick(int n) {
     impl_->scenes.forgetPicturesOfScenesGone();
 }
 
-void Director::buildFrame(DrawList& list) const { impl_->scenes.draw(list, winSize()); }
+void Director::buildFrame(DrawList& list) const {
+    const Size win = winSize();
+    impl_->scenes.draw(list, win, view_ ? view_->surfaceInDesign() : Rect(Vec2(), win));
+}
 
 void Director::stopAnimation() { impl_->clock.stop(); }
 void Director::startAnimation() { impl_->clock.start(); }

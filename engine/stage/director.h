@@ -101,7 +101,8 @@ class Director {
     std::uint64_t framesSkipped() const;
     // Runs exactly n ticks without drawing (tests).
     void tick(int n = 1);
-    // Draws the current frame into a draw list (both scenes during a slide).
+    // Draws the current frame into a draw list (both scenes during a slide; where the view's
+    // surface is of another shape than its frame, the scenes' surrounds around the frame).
     void buildFrame(DrawList& list) const;
     void stopAnimation();
     void startAnimation();

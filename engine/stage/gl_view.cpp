@@ -67,6 +67,14 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
     designSet_ = true;
 }
 
+Rect GLView::surfaceInDesign() const {
+    const Size target = visibleSize();
+    if (frame_.size.width <= 0 || frame_.size.height <= 0) return {Vec2(), target};
+    const float kx = target.width / frame_.size.width, ky = target.height / frame_.size.height;
+    return {-frame_.origin.x * kx, -frame_.origin.y * ky, surface_.width * kx,
+            surface_.height * ky};
+}
+
 Vec2 GLView::surfaceToDesign(Vec2 p, Size surface) const {
     const Size target = visibleSize();
     if (surface.width <= 0 || surface.height <= 0 || frame_.size.width <= 0 ||

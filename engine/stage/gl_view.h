@@ -68,6 +68,10 @@ class GLView {
     // pixels, pixels) as long as `surface` is the surface's size in that unit. A point on the
     // backdrop maps outside the design area. Every host's touches go through here.
     Vec2 surfaceToDesign(Vec2 point, Size surface) const;
+    // The whole surface in design units: the design area where the frame lies and, on a surface
+    // of another shape, the bands around it (the design area itself when the frame is the whole
+    // surface).
+    Rect surfaceInDesign() const;
     // The same for a point in surface pixels.
     Vec2 pixelToDesign(Vec2 pixelTopLeftOrigin) const {
         return surfaceToDesign(pixelTopLeftOrigin, surface_);

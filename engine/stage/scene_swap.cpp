@@ -121,19 +121,30 @@ void SceneSwap::prepareFrame(Renderer* renderer, float frameSeconds) {
     }
 }
 
-void SceneSwap::draw(DrawList& list, Size win) const {
-    list.setCullRect(Rect(Vec2(), win));
-    if (replacing_ && transition_ != Transition::None && outgoing_) {
-        const double p = std::clamp(elapsed_ / seconds_, 0.0, 1.0);
+void SceneSwap::draw(DrawList& list, Size win, const Rect& surface) const {
+    const Rect frame(Vec2(), win);
+    const bool sliding = replacing_ && transition_ != Transition::None && outgoing_;
+    const double p = sliding ? std::clamp(elapsed_ / seconds_, 0.0, 1.0) : 1.0;
+    // Where the surface is of another shape, the scenes' surrounds fill the bands (the incoming
+    // one fading in over the outgoing one during a slide) and the scenes keep to the frame.
+    const bool bands = Surround::showsBands(win, surface);
+    list.setCullRect(bands ? surface : frame);
+    if (bands) {
+        if (sliding) outgoing_->surround().draw(list, win, surface, 1.0f);
+        if (running_) running_->surround().draw(list, win, surface, static_cast<float>(p));
+        list.pushClip(frame);
+    }
+    if (sliding) {
         // From the top: the new scene comes down from above and the old one leaves downwards.
         const float dir = transition_ == Transition::SlideInFromTop ? 1.0f : -1.0f;
         const float incomingY = static_cast<float>(dir * win.height * (1.0 - p));
         const float outgoingY = static_cast<float>(-dir * win.height * p);
         outgoing_->visit(list, AffineTransform::translation(0, outgoingY), 1.0f);
         if (running_) running_->visit(list, AffineTransform::translation(0, incomingY), 1.0f);
-        return;
+    } else if (running_) {
+        running_->visit(list, AffineTransform::identity(), 1.0f);
     }
-    if (running_) running_->visit(list, AffineTransform::identity(), 1.0f);
+    if (bands) list.popClip();
 }
 
 void SceneSwap::destroyScenes() {

@@ -65,8 +65,10 @@ class SceneSwap {
     // `frameSeconds` is the host's time since the last frame.
     void prepareFrame(Renderer* renderer, float frameSeconds);
 
-    // Draws the running scene into the list, and during a slide both scenes where they are.
-    void draw(DrawList& list, Size win) const;
+    // Draws the running scene into the list, and during a slide both scenes where they are; where
+    // `surface` (the host's whole surface in design units) reaches past the frame of `win`, the
+    // scenes' surrounds around it.
+    void draw(DrawList& list, Size win, const Rect& surface) const;
     // Both scenes leave the stage and are destroyed (the director going).
     void destroyScenes();
 

@@ -1,8 +1,9 @@
-// The web host: the page owns the loop (requestAnimationFrame); the canvas covers the window's
-// letterboxed frame (the game fitted whole, never stretched); touch and mouse are the finger,
-// Escape and history-back the back key, page visibility the background; Web Audio plays; the assets
-// arrive in download packs while the game runs, and a scene change waits for its screen's packs.
-// The game's log goes to the page's console at the debug level; warnings and errors as such.
+// The web host: the page owns the loop (requestAnimationFrame); the canvas covers the window, the
+// game fitted whole in its letterboxed frame (never stretched) with its surround art around it;
+// touch and mouse are the finger, Escape and history-back the back key, page visibility the
+// background; Web Audio plays; the assets arrive in download packs while the game runs, and a scene
+// change waits for its screen's packs. The game's log goes to the page's console at the debug
+// level; warnings and errors as such.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <sys/stat.h>
@@ -100,21 +101,21 @@ double drawingRatio(engine::Size css) {
     return std::min(device, kArtPixelsPerUnit * kDesignSize.width / css.width);
 }
 
-// Lays the canvas over the window's letterboxed frame (the page's backdrop shows around it) and
-// sizes its drawing buffer to that times the drawing ratio; returns the buffer's pixels. Only the
-// frame's pixels are drawn and composited, which phones feel at high density.
+// Lays the canvas over the whole window and sizes its drawing buffer to it times the drawing
+// ratio of the window's letterboxed frame; returns the buffer's pixels. The game's frame lies
+// in the middle of the buffer and the screen's surround art around it, so no band of the page
+// shows.
 engine::Size fitCanvas() {
     const engine::Size window{static_cast<float>(EM_ASM_DOUBLE({ return window.innerWidth; })),
                               static_cast<float>(EM_ASM_DOUBLE({ return window.innerHeight; }))};
     const engine::Rect frame =
         engine::GLView::placeFrame(window, engine::FramePlacement::Letterbox, kDesignSize);
-    const float top = window.height - frame.maxY();  // CSS counts from the top
-    belvia_canvas_place(frame.minX(), top, frame.size.width, frame.size.height);
+    belvia_canvas_place(0, 0, window.width, window.height);
     const double ratio = drawingRatio(frame.size);
-    const int pw = std::max(1, static_cast<int>(std::lround(frame.size.width * ratio)));
-    const int ph = std::max(1, static_cast<int>(std::lround(frame.size.height * ratio)));
+    const int pw = std::max(1, static_cast<int>(std::lround(window.width * ratio)));
+    const int ph = std::max(1, static_cast<int>(std::lround(window.height * ratio)));
     emscripten_set_canvas_element_size(kCanvas, pw, ph);
-    if (host) host->css = {{frame.minX(), top}, frame.size};
+    if (host) host->css = {{0, 0}, window};
     return {static_cast<float>(pw), static_cast<float>(ph)};
 }
 

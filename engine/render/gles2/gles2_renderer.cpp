@@ -112,9 +112,9 @@ void Gles2Renderer::drawFrame(const DrawList& list, Size designSize) {
     if (width_ <= 0 || height_ <= 0) return;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    // The whole target is cleared (the backdrop around a letterboxed frame), the design drawn into
-    // the viewport.
-    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    // The whole target is cleared and drawn on: the design area maps onto the viewport, and what
+    // lies around it in design units (a scene's surround) onto the rest of the target.
+    glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // mirrored sprites (negative scale) turn their quads around
@@ -125,7 +125,10 @@ void Gles2Renderer::drawFrame(const DrawList& list, Size designSize) {
     const std::vector<Vertex>& vertices = list.vertices();
     if (designSize.width <= 0 || designSize.height <= 0 || vertices.empty()) return;
 
-    program_.use(designSize.width, designSize.height);
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    const float area[4] = {viewport_.x / w, viewport_.y / h, viewport_.width / w,
+                           viewport_.height / h};
+    program_.use(designSize.width, designSize.height, area);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const std::size_t bytes = vertices.size() * sizeof(Vertex);
     if (bytes > vertexBufferBytes_) {

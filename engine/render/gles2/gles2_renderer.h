@@ -2,7 +2,8 @@
 //
 // One draw call per quad batch, premultiplied alpha (frames stay opaque where the screen is),
 // blending off for opaque batches, additive batches for glowing particles, scissor for clipped
-// scroll views, and the design area stretched over the whole target (exact fit). Every call needs
+// scroll views, and the design area stretched over the viewport (exact fit), what lies beyond it
+// drawn around it. Every call needs
 // the renderer's GL context current.
 #pragma once
 
@@ -36,7 +37,8 @@ class Gles2Renderer : public Renderer {
     int targetWidth() const { return width_; }
     int targetHeight() const { return height_; }
     // The part of the target the design area is drawn into (pixels, origin bottom-left, clamped to
-    // the target); the rest shows the clear colour. Captures and read-backs cover this part only.
+    // the target); quads outside the design area land on the rest of it, which otherwise shows the
+    // clear colour. Captures and read-backs cover this part only.
     void setViewport(int x, int y, int widthPixels, int heightPixels);
     void setViewport(const Rect& pixels);
     // What shows where nothing is drawn (opaque black by default).

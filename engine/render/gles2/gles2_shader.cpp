@@ -108,10 +108,12 @@ bool SpriteProgram::build() {
     return true;
 }
 
-void SpriteProgram::use(float designWidth, float designHeight) const {
+void SpriteProgram::use(float designWidth, float designHeight, const float (&area)[4]) const {
     glUseProgram(program_);
-    // Design (0..w, 0..h), y up, onto clip space (-1..1): the exact-fit stretch is the viewport.
-    glUniform4f(transformUniform_, 2.0f / designWidth, 2.0f / designHeight, -1.0f, -1.0f);
+    // Design (0..w, 0..h), y up, onto the area's part of clip space (-1..1): the exact-fit
+    // stretch.
+    glUniform4f(transformUniform_, 2.0f * area[2] / designWidth, 2.0f * area[3] / designHeight,
+                2.0f * area[0] - 1.0f, 2.0f * area[1] - 1.0f);
     glUniform1i(samplerUniform_, 0);
 }
 

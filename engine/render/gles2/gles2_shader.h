@@ -19,8 +19,10 @@ class SpriteProgram {
 
     // Compiles and links in the current context; false (with the GL info log logged) on failure.
     bool build();
-    // Makes it current and sets the design-to-clip mapping for a design area of this size.
-    void use(float designWidth, float designHeight) const;
+    // Makes it current and sets the design-to-clip mapping for a design area of this size that
+    // covers `area` (x, y, width, height, as fractions of the GL viewport from its bottom-left;
+    // 0, 0, 1, 1: the whole viewport).
+    void use(float designWidth, float designHeight, const float (&area)[4]) const;
     bool valid() const { return program_ != 0; }
 
   private:
