@@ -25,6 +25,10 @@ constexpr float kButtonGap = 5.0f;
 constexpr float kStepSeconds = 0.1f;
 // Over everything the activity holds (its panel at 100, its stars at 500).
 constexpr int kGateZ = 1000;
+constexpr int kMoreAppsButton = 3;
+// A more-apps button with no page behind it (no address set on this host) shows dimmed, in its
+// place, so that a child's tap that opens nothing does not look like a broken button.
+constexpr int kNothingToOpenOpacity = 110;
 }  // namespace
 
 std::unique_ptr<SettingPanel> SettingPanel::create() {
@@ -51,6 +55,9 @@ void SettingPanel::createSettingPanel() {
         made[i]->setTag(i);
         reachForFinger(made[i].get());
         if (i != 1) made[i]->setEnabled(false);
+        if (i == kMoreAppsButton && !DemoClass::hasMoreApps()) {
+            made[i]->setOpacity(kNothingToOpenOpacity);
+        }
         panelButton[i] = made[i].get();
     }
     // Added 4, 3, 2, 1 so that the toggle is drawn on top of the closed stack.
@@ -93,7 +100,7 @@ void SettingPanel::onButtonPressed(engine::ImageButton* button) {
             scheduleOnce([this](float elapsed) { changeToNextScreen(elapsed); }, 0.4f,
                          kSceneChangeKey);
             break;
-        case 3:
+        case kMoreAppsButton:
             openGate([] { DemoClass::Show_MoreApps(); });
             break;
         case 4:

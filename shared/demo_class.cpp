@@ -25,6 +25,10 @@ void DemoClass::show_charstboost() {
 void DemoClass::Show_MoreApps() {
     if (auto* h = host()) h->openMakerPage();
 }
+bool DemoClass::hasMoreApps() {
+    const engine::HostServices* h = host();
+    return !h || h->hasMakerPage();
+}
 void DemoClass::share() {
     if (auto* h = host()) h->sharePicture(engine::fileUtils().writablePath() + kSharePicture);
 }

@@ -17,6 +17,8 @@ class DemoClass {
     static void show_charstboost();
     // "Show_MoreApps": show the maker's other apps.
     static void Show_MoreApps();
+    // Whether the host has a page for "more apps" to show (yes without a director).
+    static bool hasMoreApps();
     // "shareImage": share "Image_Save.png" from the writable folder.
     static void share();
     // "showAd" / "hideAd": banner calls no screen makes.

@@ -15,6 +15,9 @@ class HostServices {
     virtual void showInterstitial() = 0;
     // The maker's other apps: its page in a store, or on the web.
     virtual void openMakerPage() = 0;
+    // Whether openMakerPage leads anywhere: a host whose page address is a setting (the desktop,
+    // the web page) may have none, and the game then shows the button dimmed.
+    virtual bool hasMakerPage() const { return true; }
     // Offers the picture at `path` (a PNG the game has just written) to the platform's sharing.
     virtual void sharePicture(const std::string& path) = 0;
     // A banner advertisement, shown and hidden.

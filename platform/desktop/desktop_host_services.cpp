@@ -33,6 +33,8 @@ void DesktopHostServices::sharePicture(const std::string& path) {
     }
 }
 
+bool DesktopHostServices::hasMakerPage() const { return isWebAddress(config_.moreAppsUrl); }
+
 void DesktopHostServices::openMakerPage() {
     if (config_.moreAppsUrl.empty()) {
         DESKTOP_LOG("Show_MoreApps: no page to open (set BELVIA_MORE_APPS_URL or --more-apps)");

@@ -28,6 +28,8 @@ class DesktopHostServices : public engine::HostServices {
 
     void showInterstitial() override;
     void openMakerPage() override;
+    // An http(s) address is configured.
+    bool hasMakerPage() const override;
     void sharePicture(const std::string& path) override;
     void showBanner() override;
     void hideBanner() override;

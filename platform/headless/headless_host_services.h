@@ -26,6 +26,8 @@ class HeadlessHostServices : public engine::HostServicesByName {
   public:
     // Requests of these names are not offered (their calls are recorded as not found).
     void setMissingMethods(std::set<std::string> methods) { missing_ = std::move(methods); }
+    // A host without "Show_MoreApps" has no maker's page to show.
+    bool hasMakerPage() const override { return missing_.count("Show_MoreApps") == 0; }
 
     // The newest requests in order (at most kRecordLimit).
     const std::vector<HostCall>& calls() const { return calls_; }

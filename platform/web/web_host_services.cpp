@@ -3,7 +3,10 @@
 
 extern "C" {
 void belvia_host_call(const char* name, const char* path);
+int belvia_host_has_maker_page();
 }
+
+bool WebHostServices::hasMakerPage() const { return belvia_host_has_maker_page() != 0; }
 
 void WebHostServices::serve(engine::HostService service, const std::string& path) {
     belvia_host_call(engine::hostServiceName(service), path.c_str());

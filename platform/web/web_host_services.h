@@ -5,6 +5,10 @@
 #include "engine/host/host_services.h"
 
 class WebHostServices : public engine::HostServicesByName {
+  public:
+    // The page's settings name an address for "more apps" (BelviaHost.hasMakerPage).
+    bool hasMakerPage() const override;
+
   protected:
     void serve(engine::HostService service, const std::string& path) override;
 };

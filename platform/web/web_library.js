@@ -223,13 +223,23 @@ mergeInto(LibraryManager.library, {
         }
     },
 
+    belvia_host_has_maker_page: function() {
+        var host = window.BelviaHost;
+        return host && typeof host.hasMakerPage === 'function' && host.hasMakerPage() ? 1 : 0;
+    },
+
     belvia_page_ended__deps: ['$BelviaAudio'],
     belvia_page_ended: function() {
         BelviaAudio.quiet();
         if (window.BelviaHost && window.BelviaHost.ended) window.BelviaHost.ended();
     },
 
-    // The canvas over the window's letterboxed frame, in CSS pixels from the window's top-left.
+    // No WebGL context: the page shows its picture for it instead of the loading screen.
+    belvia_page_no_webgl: function() {
+        if (window.BelviaHost && window.BelviaHost.noWebGL) window.BelviaHost.noWebGL();
+    },
+
+    // The canvas over the window, in CSS pixels from the window's top-left.
     belvia_canvas_place: function(left, top, width, height) {
         var s = Module.canvas.style;
         s.left = left + 'px';

@@ -18,6 +18,7 @@
 #include "app/scene_table.h"
 #include "engine/app/application.h"
 #include "engine/app/boot.h"
+#include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
 #include "engine/host/asset_delivery.h"
 #include "engine/pictures/texture.h"
@@ -35,6 +36,7 @@
 
 extern "C" {
 void belvia_page_ended();
+void belvia_page_no_webgl();
 void belvia_page_again();
 void belvia_canvas_place(float left, float top, float width, float height);
 void belvia_page_screen(const char* id);
@@ -59,6 +61,7 @@ struct WebHost {
     double lastFrameMs = 0;
     bool shownFirstFrame = false;
     bool ended = false;
+    bool turned = false;  // a phone held sideways: the game waits, drawn but not running
     bool mouseDown = false;
     int touchesDown = 0;
     double lastInputMs = 0;  // the page's clock at the last touch, click or key
@@ -198,7 +201,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
 }
 
 EM_BOOL onKeyUp(int, const EmscriptenKeyboardEvent* e, void*) {
-    if (host->ended) return EM_FALSE;  // the end screen is the page's
+    if (host->ended || host->turned) return EM_FALSE;  // the end and turn screens are the page's
     host->lastInputMs = emscripten_get_now();
     std::string key = e->key;
     int code = (key == "Escape" || key == "Backspace" || key == "BrowserBack")
@@ -217,6 +220,7 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     } else {
         host->lastFrameMs = emscripten_get_now();  // the hidden time is not game time
         app->applicationWillEnterForeground();
+        if (host->turned) host->director.audio().pauseBackgroundMusic();
     }
     return EM_FALSE;
 }
@@ -230,6 +234,9 @@ void frame() {
     double now = emscripten_get_now();
     double dt = host->lastFrameMs > 0 ? (now - host->lastFrameMs) / 1000.0 : 0.0;
     host->lastFrameMs = now;
+    // Held sideways, no game time passes; the frame is still drawn, so the game shows, as it was,
+    // under the turning phone after the canvas changed shape.
+    if (host->turned) dt = 0;
     // A still screen is not drawn again: the drawing buffer is preserved, so the page keeps
     // showing the last frame, and the browser has nothing new to composite.
     engine::Director& director = host->director;
@@ -274,12 +281,14 @@ engine::Renderer* makeRenderer() {
     if (host->context <= 0) {
         engine::logTagged(engine::LogPriority::Error, "web", "WebGL is not available (error %d)",
                           static_cast<int>(host->context));
+        belvia_page_no_webgl();
         return nullptr;
     }
     emscripten_webgl_make_context_current(host->context);
     host->renderer = engine::Gles2Renderer::create();
     if (!host->renderer) {
         engine::logTagged(engine::LogPriority::Error, "web", "the renderer could not start");
+        belvia_page_no_webgl();
         return nullptr;
     }
     host->renderer->setClearColor(kBackdrop);
@@ -314,7 +323,7 @@ constexpr double kSettleMs = 1000;
 
 // History-back from the page.
 extern "C" EMSCRIPTEN_KEEPALIVE void belvia_web_back() {
-    if (!host || host->ended) return;
+    if (!host || host->ended || host->turned) return;
     ++host->inputs;
     host->director.eventDispatcher().keyReleased(engine::kKeyBack);
 }
@@ -324,6 +333,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void belvia_web_back() {
 extern "C" EMSCRIPTEN_KEEPALIVE int belvia_web_rest() {
     if (!host || !host->director.isSettled()) return -1;
     return host->inputs;
+}
+
+// The page found the phone held sideways (1) or upright again (0): the game waits under the
+// turning phone, music paused, and goes on as it was.
+extern "C" EMSCRIPTEN_KEEPALIVE void belvia_web_turned(int sideways) {
+    if (!host || host->turned == (sideways != 0)) return;
+    host->turned = sideways != 0;
+    engine::AudioPlayer& audio = host->director.audio();
+    if (host->turned) {
+        audio.pauseBackgroundMusic();
+    } else {
+        audio.resumeBackgroundMusic();
+    }
+    host->director.setNeedsRedraw();
 }
 
 // Whether the page may start the game over (to move to a new version of the site) without the

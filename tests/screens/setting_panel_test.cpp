@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/stage/layer.h"
 #include "engine/stage/scene.h"
@@ -134,6 +136,28 @@ TEST_F(SettingPanelActions, MoreAppsTwiceCallsTheHostTwiceWithOneClick) {
     host().clearEvents();
     press(3);
     EXPECT_EQ(host().countEffect("Button_Click.mp3"), 1);
+}
+
+TEST_F(SettingPanelTest, MoreAppsWithNoPageShowsDimmedAndStillAsksTheHost) {
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "a page to show" : "no page to show");
+        host().hostServices().setMissingMethods(offered ? std::set<std::string>{}
+                                                        : std::set<std::string>{"Show_MoreApps"});
+        showPanel(true);
+        press(1);
+        host().advance(0.5);
+        EXPECT_EQ(panel_->panelButton[3]->opacity() < 255, !offered);
+        EXPECT_EQ(panel_->panelButton[2]->opacity(), 255);
+        host().hostServices().clear();
+        press(3);
+        EXPECT_EQ(host().countEffect("Button_Click.mp3"), 1);
+        answerGate(host());
+        const auto& calls = host().hostServices().calls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].methodName, "Show_MoreApps");
+        host().advance(0.5);
+        host().clearEvents();
+    }
 }
 
 TEST_F(SettingPanelActions, HomeKillsThePanelAndSlidesTheChooserInFromTheBottom) {

@@ -20,11 +20,13 @@ export const PHONE = {
     ratio: 3,
     touch: true
 };
-export const PHONE_LANDSCAPE = {
-    name: 'phone landscape',
-    width: 844,
-    height: 390,
-    ratio: 3,
+// A phone held sideways waits under the turning phone (screen_scenario.mjs); a tablet held
+// sideways plays, letterboxed.
+export const TABLET_LANDSCAPE = {
+    name: 'tablet landscape',
+    width: 1180,
+    height: 820,
+    ratio: 2,
     touch: true
 };
 export const TABLET = {
@@ -271,17 +273,7 @@ export async function framesPerSecond(page, ms, during = null) {
 // the large green patches (its arrow may cut the green in parts; the emblem's small gem is left
 // out).
 export async function greenBlob(page, png) {
-    return page.evaluate(async (data) => {
-        const img = new Image();
-        img.src = 'data:image/png;base64,' + data;
-        await img.decode();
-        const c = document.createElement('canvas');
-        c.width = img.width;
-        c.height = img.height;
-        const g = c.getContext('2d');
-        g.drawImage(img, 0, 0);
-        const px = g.getImageData(0, 0, c.width, c.height).data;
-        const w = c.width, h = c.height;
+    return inScreenshot(page, png, (px, w, h) => {
         // the button's saturated green, outline to gloss; the rainbow's green band is paler
         const green = new Uint8Array(w * h);
         for (let i = 0; i < w * h; i++) {
@@ -318,5 +310,22 @@ export async function greenBlob(page, png) {
         const x0 = Math.min(...big.map((p) => p.x0)), x1 = Math.max(...big.map((p) => p.x1));
         const y0 = Math.min(...big.map((p) => p.y0)), y1 = Math.max(...big.map((p) => p.y1));
         return {width: x1 - x0 + 1, height: y1 - y0 + 1};
-    }, png.toString('base64'));
+    });
+}
+
+// Runs `analyse(px, w, h)` in the page on a screenshot's RGBA pixels (top row first) and returns
+// what it returns. `analyse` travels as its source: it may use nothing from around it.
+export async function inScreenshot(page, png, analyse) {
+    return page.evaluate(async ({data, source}) => {
+        const img = new Image();
+        img.src = 'data:image/png;base64,' + data;
+        await img.decode();
+        const c = document.createElement('canvas');
+        c.width = img.width;
+        c.height = img.height;
+        const g = c.getContext('2d');
+        g.drawImage(img, 0, 0);
+        const px = g.getImageData(0, 0, c.width, c.height).data;
+        return (0, eval)('(' + source + ')')(px, c.width, c.height);
+    }, {data: png.toString('base64'), source: analyse.toString()});
 }

@@ -1,5 +1,7 @@
 // Plays the web build in headless Chromium as phone, tablet and desktop users would, with real
-// touch events: proportions and aim on every screen, the whole round on a phone (share behind the
+// touch events: proportions and aim on every screen, no flat band around the game on any shape, a
+// phone held sideways asked to turn upright, a browser without WebGL told so, the whole round on a
+// phone (share behind the
 // grown-ups' gate, back keys, the quiet end screen, again), the gate against a child's taps and
 // holds, the spa's frame rate at pixel ratio 3, memory after a tour, a slow mobile link and an
 // offline reload; bytes that fail their hash, new versions deployed while pages play (NEXT_SITE_DIR
@@ -8,19 +10,20 @@
 // Usage: node web_test.mjs SITE_DIR NEXT_SITE_DIR
 //   BELVIA_WEB_SHOTS=DIR  also writes screenshots there
 //   BELVIA_WEB_COMPARE=1  also measures the spa at the full pixel ratio (no cap), for comparison
-//   BELVIA_WEB_ONLY=screens,round,gate,speed,memory,network,trust,updates,failures,firefox
+//   BELVIA_WEB_ONLY=screens,shapes,round,gate,speed,memory,network,trust,updates,failures,firefox
 //                         runs only the parts named
 import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {join} from 'node:path';
 import {brotliCompressSync, gzipSync} from 'node:zlib';
 
-import {Checks, DESKTOP, launchBrowser, PHONE, PHONE_LANDSCAPE, TABLET} from './browser_kit.mjs';
+import {Checks, DESKTOP, launchBrowser, PHONE, TABLET, TABLET_LANDSCAPE} from './browser_kit.mjs';
 import {failingServer} from './failure_scenario.mjs';
 import {firefoxWalk} from './firefox_scenario.mjs';
 import {gateHolds} from './gate_scenario.mjs';
 import {tourMemory} from './memory_scenario.mjs';
 import {slowLinkAndOffline} from './network_scenario.mjs';
 import {fullRound, playOn} from './play_scenario.mjs';
+import {noFlatBands, sidewaysPhone, withoutWebGL} from './screen_scenario.mjs';
 import {serve} from './serve.mjs';
 import {spaSpeed} from './speed_scenario.mjs';
 import {corruptedBytes} from './trust_scenario.mjs';
@@ -61,9 +64,14 @@ const only = (process.env.BELVIA_WEB_ONLY || '').split(',').filter(Boolean);
 const wanted = (name) => only.length === 0 || only.includes(name);
 try {
     if (wanted('screens')) {
-        for (const screen of [PHONE, PHONE_LANDSCAPE, TABLET, DESKTOP]) {
+        for (const screen of [PHONE, TABLET_LANDSCAPE, TABLET, DESKTOP]) {
             await playOn(t, browser, url, screen, shots);
         }
+    }
+    if (wanted('shapes')) {
+        figures.flatBands = await noFlatBands(t, browser, url, shots);
+        await sidewaysPhone(t, browser, url, shots);
+        await withoutWebGL(t, browser, url, shots);
     }
     if (wanted('round')) await fullRound(t, browser, url, PHONE, shots);
     if (wanted('gate')) await gateHolds(t, browser, url, PHONE, shots);

@@ -22,7 +22,7 @@ def sky(ctx, top, bottom, seed, reach=None):
     clouds = [(rnd.uniform(-40, 800), rnd.uniform(120, 1000), rnd.uniform(0.6, 1.3)) for _ in range(9)]
     if reach:
         more = random.Random(seed + 100)
-        clouds += [(x, y, more.uniform(0.6, 1.3)) for x, y in outside_spots(more, 14, reach, 120)]
+        clouds += [(x, y, more.uniform(0.6, 1.3)) for x, y in outside_spots(more, 10, reach, 120)]
     for x, y, s in clouds:
         for dx, dy, r in ((-40, 0, 30), (0, 14, 42), (44, 2, 32), (10, -10, 34)):
             circle(ctx, x + dx * s, y + dy * s, r * s)
@@ -32,7 +32,7 @@ def sky(ctx, top, bottom, seed, reach=None):
         twinkle(ctx, rnd, rnd.uniform(0, w), rnd.uniform(0, h))
     if reach:
         more = random.Random(seed + 200)
-        for x, y in outside_spots(more, 60, reach, 12):
+        for x, y in outside_spots(more, 24, reach, 12):
             twinkle(ctx, more, x, y)
 
 
@@ -283,7 +283,7 @@ def level_background(ctx, reach=None):
         meadow_flower(ctx, rnd, x, y)
     if reach:
         more = random.Random(40)
-        for x, y in outside_spots(more, 70, (reach[0], reach[1], reach[2], 60), 14):
+        for x, y in outside_spots(more, 36, (reach[0], reach[1], reach[2], 60), 14):
             meadow_flower(ctx, more, x, y)
 
 

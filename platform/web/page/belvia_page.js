@@ -16,6 +16,8 @@ var canvas = document.getElementById('canvas');
 var loading = document.getElementById('loading');
 var progress = document.getElementById('progress');
 var ended = document.getElementById('ended');
+var turn = document.getElementById('turn');
+var nogl = document.getElementById('nogl');
 
 // --- host services ---------------------------------------------------------------------------
 var launchedAt = performance.now();
@@ -92,6 +94,10 @@ var services = {
 window.BelviaHost = {
     // What the game asks of the page, by the services' names.
     services: services,
+    // Whether "more apps" leads anywhere (the game dims its button where it does not).
+    hasMakerPage: function() {
+        return !!settings.moreAppsUrl;
+    },
     // The game has ended (the back key on the title): a calm screen with a way to play again.
     ended: function() {
         try {
@@ -99,8 +105,43 @@ window.BelviaHost = {
         } catch (e) {
         }
         ended.classList.remove('hidden');
+    },
+    // The game could not make a WebGL context: say so with a picture, not an endless loading bar.
+    noWebGL: function() {
+        clearInterval(progressTimer);
+        loading.classList.add('hidden');
+        nogl.classList.remove('hidden');
+        console.log('belvia: no WebGL');
     }
 };
+
+// --- a phone held sideways ---------------------------------------------------------------------
+// Where the game's 3:4 frame would cover less than about half of a phone's screen, the game
+// waits under a turning phone, as phone games ask, and goes on as it was once the phone is
+// upright. Tablets and windows wider than tall play letterboxed with the surround art.
+function phoneSideways() {
+    var w = window.innerWidth, h = window.innerHeight;
+    var phone = window.matchMedia('(pointer: coarse)').matches && Math.min(w, h) < 600;
+    var scale = Math.min(w / 768, h / 1024);
+    return phone && w > h && (768 * scale) * (1024 * scale) < 0.5 * w * h;
+}
+var turned = false;
+function checkTurn() {
+    var sideways = phoneSideways();
+    if (sideways === turned) return;
+    turned = sideways;
+    turn.classList.toggle('hidden', !sideways);
+    console.log(sideways ? 'belvia: turn the phone upright' : 'belvia: upright again');
+    tellGame();
+}
+// The game pauses while the phone is sideways (once it runs; its first frame tells it again).
+function tellGame() {
+    var m = window.Module;
+    if (m && m.calledRun && m._belvia_web_turned) m._belvia_web_turned(turned ? 1 : 0);
+}
+window.addEventListener('resize', checkTurn);
+window.addEventListener('orientationchange', checkTurn);
+checkTurn();
 document.getElementById('again').addEventListener('click', function() {
     ended.classList.add('hidden');
     history.pushState({belvia: true}, '');
@@ -146,6 +187,7 @@ window.Module = {
         } catch (e) {
         }
         loading.classList.add('hidden');
+        tellGame();
         console.log('belvia: first frame at ' + Math.round(performance.now()) + ' ms');
         BelviaPacks.startBackground();
     }
