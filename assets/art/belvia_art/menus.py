@@ -10,7 +10,7 @@ from . import footwear as FW
 from . import wardrobe as W
 from .spa_girl import draw_towel
 from .shapes import (circle, ellipse, flower, heart, paint_path, rrect, set_paint, shiny, sparkle, star,
-    vgrad, rgrad, gloss, outside_spots, reach_curve, reach_rect, reach_vgrad)
+    vgrad, rgrad, gloss, edge_spots, outside_spots, reach_curve, reach_rect, reach_vgrad)
 
 
 def sky(ctx, top, bottom, seed, reach=None):
@@ -32,7 +32,7 @@ def sky(ctx, top, bottom, seed, reach=None):
         twinkle(ctx, rnd, rnd.uniform(0, w), rnd.uniform(0, h))
     if reach:
         more = random.Random(seed + 200)
-        for x, y in outside_spots(more, 24, reach, 12):
+        for x, y in outside_spots(more, 24, reach, 12) + edge_spots(more, 10, 6, 60):
             twinkle(ctx, more, x, y)
 
 

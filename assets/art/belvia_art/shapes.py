@@ -286,3 +286,17 @@ def outside_spots(rnd, count, reach, margin, frame=FRAME):
             continue
         spots.append((x, y))
     return spots
+
+
+def edge_spots(rnd, per_side, near, far, frame=FRAME):
+    """`per_side` points along each side of the frame, spread evenly along it (with a little
+    jitter) between `near` and `far` units outside it: the strip a screen just a little off the
+    frame's shape shows, which must not be left plain."""
+    fx0, fy0, fx1, fy1 = frame
+    spots = []
+    for k in range(per_side):
+        t = (k + rnd.uniform(0.2, 0.8)) / per_side
+        x, y = fx0 + (fx1 - fx0) * t, fy0 + (fy1 - fy0) * t
+        spots += [(x, fy1 + rnd.uniform(near, far)), (x, fy0 - rnd.uniform(near, far)),
+                  (fx0 - rnd.uniform(near, far), y), (fx1 + rnd.uniform(near, far), y)]
+    return spots
