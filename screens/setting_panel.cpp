@@ -101,7 +101,13 @@ void SettingPanel::onButtonPressed(engine::ImageButton* button) {
                          kSceneChangeKey);
             break;
         case kMoreAppsButton:
-            openGate([] { DemoClass::Show_MoreApps(); });
+            // With no page to show nothing leaves the game, so the dimmed button asks no gate:
+            // a grown-up who solved one would be shown nothing.
+            if (DemoClass::hasMoreApps()) {
+                openGate([] { DemoClass::Show_MoreApps(); });
+            } else {
+                DemoClass::Show_MoreApps();
+            }
             break;
         case 4:
             openGate([this] { share(); });

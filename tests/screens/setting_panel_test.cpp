@@ -138,7 +138,7 @@ TEST_F(SettingPanelActions, MoreAppsTwiceCallsTheHostTwiceWithOneClick) {
     EXPECT_EQ(host().countEffect("Button_Click.mp3"), 1);
 }
 
-TEST_F(SettingPanelTest, MoreAppsWithNoPageShowsDimmedAndStillAsksTheHost) {
+TEST_F(SettingPanelTest, MoreAppsWithNoPageShowsDimmedAndAsksTheHostWithNoGate) {
     for (const bool offered : {true, false}) {
         SCOPED_TRACE(offered ? "a page to show" : "no page to show");
         host().hostServices().setMissingMethods(offered ? std::set<std::string>{}
@@ -151,7 +151,8 @@ TEST_F(SettingPanelTest, MoreAppsWithNoPageShowsDimmedAndStillAsksTheHost) {
         host().hostServices().clear();
         press(3);
         EXPECT_EQ(host().countEffect("Button_Click.mp3"), 1);
-        answerGate(host());
+        EXPECT_EQ(standingGate(host()) != nullptr, offered);
+        if (offered) answerGate(host());
         const auto& calls = host().hostServices().calls();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].methodName, "Show_MoreApps");

@@ -65,13 +65,12 @@ export async function fullRound(t, browser, url, screen, shots) {
     t.check(await game.settle('spa'), 'the settings panel opens');
     const panel = await game.shot();
 
-    await game.tap(tx + 2 * PANEL_STEP, ty);  // more apps: no address is set
-    await game.settle('spa');                 // the grown-ups' gate stands
-    await passGate(game);
+    await game.tap(tx + 2 * PANEL_STEP, ty);  // more apps: no address is set, so it is dimmed
     await game.settle('spa');
     t.check(
-        game.seen('more apps asked, no page set') && game.context.pages().length === 1,
-        'without an address "more apps" does nothing, past the gate');
+        !gateIsOpen(game) && game.seen('more apps asked, no page set') &&
+            game.context.pages().length === 1,
+        'without an address the dimmed "more apps" asks no gate and opens nothing');
 
     const download = page.waitForEvent('download', {timeout: 8000}).catch(() => null);
     await game.tap(tx + 3 * PANEL_STEP, ty);  // share
