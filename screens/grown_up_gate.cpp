@@ -104,6 +104,18 @@ bool GrownUpGate::init() {
     return true;
 }
 
+engine::Surround* GrownUpGate::sceneSurround() {
+    engine::Node* top = this;
+    while (top->parent()) top = top->parent();
+    auto* scene = dynamic_cast<engine::Scene*>(top);
+    return scene ? &scene->surround() : nullptr;
+}
+
+void GrownUpGate::onEnter() {
+    Layer::onEnter();
+    if (engine::Surround* surround = sceneSurround()) surround->setVeil(kVeilPicture);
+}
+
 void GrownUpGate::drawTask() {
     const ScaleFactors f = ScaleFactors::current();
     auto put = [&](const std::string& picture, float x) {
@@ -162,6 +174,7 @@ void GrownUpGate::leave(bool passed) {
     // The way out runs within the grown-up's own tap (a browser opens a window or its share sheet
     // only then), once the gate has left the screen (so no screenshot shows it).
     Passed passedThrough = passed ? std::move(onPassed_) : Passed{};
+    if (engine::Surround* surround = sceneSurround()) surround->setVeil("");
     removeFromParent();
     if (passedThrough) passedThrough();
 }

@@ -17,6 +17,7 @@
 
 #include "engine/node/sprite.h"
 #include "engine/stage/layer.h"
+#include "engine/stage/scene.h"
 #include "engine/ui/image_button.h"
 #include "engine/ui/menu.h"
 
@@ -32,6 +33,9 @@ class GrownUpGate : public engine::Layer {
     static std::unique_ptr<GrownUpGate> create(Passed onPassed);
     explicit GrownUpGate(Passed onPassed) : onPassed_(std::move(onPassed)) {}
     bool init() override;
+    // While it stands, its veil carries on over its scene's surround (the bands a screen of
+    // another shape shows around the frame), so the dimming has no edge; leaving lifts it.
+    void onEnter() override;
 
     // The task: first x second, each 3 to 9, their product 10 or more.
     int first = 0;
@@ -51,6 +55,8 @@ class GrownUpGate : public engine::Layer {
     engine::ImageButton* veil = nullptr;
 
   private:
+    // The surround of the scene the gate stands in, or nullptr.
+    engine::Surround* sceneSurround();
     void drawTask();
     void buildPad(engine::Menu* menu);
     void onDigit(int digit);

@@ -36,6 +36,21 @@ AffineTransform laid(const Texture& t, const Rect& area, bool acrossX, bool mirr
     return m;
 }
 
+// The part of a band between `near` and `far` design units out from the frame's edge.
+Rect slice(Surround::Side side, Size frame, float near, float far) {
+    switch (side) {
+        case Surround::Top:
+            return Rect(0, frame.height + near, frame.width, far - near);
+        case Surround::Bottom:
+            return Rect(0, -far, frame.width, far - near);
+        case Surround::Left:
+            return Rect(-far, 0, far - near, frame.height);
+        case Surround::Right:
+            break;
+    }
+    return Rect(frame.width + near, 0, far - near, frame.height);
+}
+
 }  // namespace
 
 void Surround::setPictures(std::string stem) {
@@ -51,6 +66,17 @@ const Texture* Surround::piece(Side side) const {
     }
     const Texture* t = pieces_[side].get();
     return t && t->valid() ? t : nullptr;
+}
+
+void Surround::setVeil(std::string picture) {
+    veil_ = std::move(picture);
+    veilTexture_.reset();
+}
+
+const Texture* Surround::veilPicture() const {
+    if (veil_.empty()) return nullptr;
+    if (!veilTexture_) veilTexture_ = textureCache().get(veil_);
+    return veilTexture_ && veilTexture_->valid() ? veilTexture_.get() : nullptr;
 }
 
 bool Surround::showsBands(Size frame, const Rect& surface) {
@@ -81,25 +107,18 @@ void Surround::draw(DrawList& list, Size frame, const Rect& surface, float opaci
         const float along = acrossX ? frame.height : frame.width;
         const float step = acrossX ? along * t->width / t->height : along * t->height / t->width;
         for (int k = 0; k < kMaxCopies && k * step < band.depth; ++k) {
-            const float near = k * step, far = (k + 1) * step;
-            Rect area;
-            switch (band.side) {
-                case Top:
-                    area = Rect(0, frame.height + near, frame.width, step);
-                    break;
-                case Bottom:
-                    area = Rect(0, -far, frame.width, step);
-                    break;
-                case Left:
-                    area = Rect(-far, 0, step, frame.height);
-                    break;
-                case Right:
-                    area = Rect(frame.width + near, 0, step, frame.height);
-                    break;
-            }
+            const Rect area = slice(band.side, frame, k * step, (k + 1) * step);
             list.addSprite(&t->region, laid(*t, area, acrossX, k % 2 == 1),
                            Size(static_cast<float>(t->width), static_cast<float>(t->height)), tint);
         }
+    }
+    const Texture* veil = veilPicture();
+    if (!veil) return;
+    for (const Band& band : bands) {
+        if (band.depth < kLeastBand) continue;
+        list.addSprite(
+            &veil->region, laid(*veil, slice(band.side, frame, 0, band.depth), false, false),
+            Size(static_cast<float>(veil->width), static_cast<float>(veil->height)), tint);
     }
 }
 

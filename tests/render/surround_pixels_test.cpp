@@ -177,6 +177,26 @@ TEST_F(SurroundPixels, WhereTheFrameIsTheWholeSurfaceNothingIsAdded) {
     EXPECT_EQ(with.quadCount(), without.quadCount());
 }
 
+TEST_F(SurroundPixels, AVeilDimsEveryBandAsItDimsTheFrame) {
+    open(640, 240);  // frame 180 x 240 in the middle: bands left and right
+    pieces("sp_veiled");
+    std::vector<std::uint8_t> halfBlack;
+    for (int i = 0; i < 4; ++i) halfBlack.insert(halfBlack.end(), {0, 0, 0, 128});
+    engine::textureCache().add("sp_veil.png", 2, 2, std::move(halfBlack));
+    auto scene = redScene("sp_veiled");
+    scene->surround().setVeil("sp_veil.png");
+    engine::Scene* raw = scene.get();
+    director_.runWithScene(std::move(scene));
+    draw();
+    const Color4B dimmed{128, 100, 0, 255};  // kNear half covered by black
+    EXPECT_TRUE(near(at(-100, 512), dimmed));
+    EXPECT_TRUE(near(at(868, 512), dimmed));
+    EXPECT_TRUE(near(at(384, 512), kRed)) << "inside the frame the scene draws its own veil";
+    raw->surround().setVeil("");
+    draw();
+    EXPECT_TRUE(near(at(-100, 512), kNear));
+}
+
 TEST_F(SurroundPixels, AMissingPieceLeavesItsBandToTheClearColour) {
     open(240, 640);
     piece("sp_half", "Top");  // no bottom piece: the cache logs it once

@@ -119,9 +119,13 @@ TEST_F(GrownUpGateTest, MoreAppsAndShareClickPulseAndAskAMultiplicationInNumeral
             EXPECT_TRUE(engine::Rect(0, 0, 768, 1024).containsPoint(box.origin));
             EXPECT_TRUE(engine::Rect(0, 0, 768, 1024).containsPoint({box.maxX(), box.maxY()}));
         }
+        // Its veil carries on over the bands a screen of another shape shows around the frame.
+        const engine::Surround& surround = host().director().runningScene()->surround();
+        EXPECT_EQ(surround.veil(), "Gate_Veil.png");
         host().tapNode(gate->closeButton);
         EXPECT_EQ(standingGate(host()), nullptr);
         EXPECT_TRUE(host().hasLog("Grown-ups' gate closed"));
+        EXPECT_EQ(surround.veil(), "") << "leaving lifts the veil";
         host().advance(0.5);
         host().clearEvents();
     }
